@@ -1,0 +1,2 @@
+// Replaced by the source-model sources.
+namespace gasdisp {}
