@@ -1,0 +1,250 @@
+#include "case/calculation_run.h"
+
+#include "case/input_checks.h"
+#include "case/text_value.h"
+#include "physics/dispersion_coefficients.h"
+#include "physics/glc_step.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+namespace gasdisp {
+namespace {
+
+const std::string kTitle = "GAS DISPERSION MODEL";
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+std::string stabilityCode(const std::string& dropDownText) {
+    std::string code = upper(dropDownText.substr(0, 4));
+    const auto first = code.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return "";
+    }
+    return code.substr(first, code.find_last_not_of(' ') - first + 1);
+}
+
+bool sourceModelUsed(const LeakRateScreen& leak) { return !leak.OPTYES && leak.OPTCONTINUOUS; }
+
+struct LeakSource {
+    double rate;           // value of the leak-rate field
+    double molecularWeight;
+    FieldRef rateField;
+    FieldRef weightField;
+};
+
+LeakSource leakSource(const ScreenSnapshot& s) {
+    if (sourceModelUsed(s.leak)) {
+        return {textValue(s.source.TXTLEAKRATE), textValue(s.source.TXTMW),
+                {Screen::Source, "TXTLEAKRATE"}, {Screen::Source, "TXTMW"}};
+    }
+    return {textValue(s.leak.TXTLEAKRATE), textValue(s.leak.TXTMOLWT),
+            {Screen::LeakRate, "TXTLEAKRATE"}, {Screen::LeakRate, "TXTMOLWT"}};
+}
+
+float leakInMilligrams(const ScreenSnapshot& s, double rate) {
+    // Products formed left to right, each stored in single precision.
+    if (s.leak.OPTYES && s.leak.OPTCONTINUOUS) {
+        auto v = static_cast<float>(rate * 1000.0);
+        v = static_cast<float>(double(v) * 1000.0);
+        return static_cast<float>(double(v) / 3600.0);
+    }
+    if (sourceModelUsed(s.leak)) {
+        auto v = static_cast<float>(rate * 454.0);
+        return static_cast<float>(double(v) * 1000.0);
+    }
+    auto v = static_cast<float>(rate * 1000.0);
+    return static_cast<float>(double(v) * 1000.0);
+}
+
+bool fitsFloat(double v) { return std::isfinite(v) && std::fabs(v) <= double(FLT_MAX); }
+
+// Checks made before anything is deleted, computed or stored: values the tables and
+// the single-precision record cannot hold.
+bool preChecks(const ScreenSnapshot& s, UserPort& port) {
+    const DispersionScreen& d = s.dispersion;
+    if (!isDistanceSweep(d) && textValue(d.TXTDISTANCE) > 5050.0) {
+        port.showMessage("ENTER A DISTANCE OF NOT MORE THAN 5050 M", kTitle, Icon::Information);
+        return false;
+    }
+    const LeakSource leak = leakSource(s);
+    int16_t molwt = 0;
+    if (!toInt16(leak.molecularWeight, molwt) || molwt < 1) {
+        port.showMessage("ENTER CORRECT VALUE FOR MOLECULAR WEIGHT OF THE GAS", kTitle,
+                         Icon::Information);
+        port.focusField(leak.weightField);
+        return false;
+    }
+    if (!fitsFloat(leak.rate) || !fitsFloat(leakInMilligrams(s, leak.rate))) {
+        port.showMessage("THE LEAK RATE IS TOO LARGE TO BE COMPUTED", kTitle, Icon::Exclamation);
+        port.focusField(leak.rateField);
+        return false;
+    }
+    struct Entry {
+        const std::string& text;
+        const char* what;
+        FieldRef field;
+    };
+    const Entry entries[] = {
+        {d.TXTWIND, "WIND VELOCITY", {Screen::Dispersion, "TXTWIND"}},
+        {d.TXTHEIGHT, "HEIGHT OF LEAK SOURCE", {Screen::Dispersion, "TXTHEIGHT"}},
+        {d.TXTTIMEC, "DURATION OF RELEASE", {Screen::Dispersion, "TXTTIMEC"}},
+        {s.source.Text8, "DURATION OF RELEASE", {Screen::Source, "Text8"}},
+        {d.TXTSTKGASVEL, "STACK GAS VELOCITY", {Screen::Dispersion, "TXTSTKGASVEL"}},
+        {d.TXTSTKDIA, "STACK DIAMETER", {Screen::Dispersion, "TXTSTKDIA"}},
+        {d.TXTSTKGASTEMP, "STACK GAS TEMPERATURE", {Screen::Dispersion, "TXTSTKGASTEMP"}},
+        {d.TXTAMBTEMP, "AMBIENT TEMPERATURE", {Screen::Dispersion, "TXTAMBTEMP"}},
+    };
+    for (const Entry& e : entries) {
+        // Durations are stored in seconds: the minutes must survive the factor 60.
+        const double scale = std::string_view(e.what) == "DURATION OF RELEASE" ? 60.0 : 1.0;
+        if (!fitsFloat(textValue(e.text) * scale)) {
+            port.showMessage(std::string("THE ") + e.what + " ENTERED IS TOO LARGE TO BE COMPUTED",
+                             kTitle, Icon::Exclamation);
+            port.focusField(e.field);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool finite(float v) { return std::isfinite(v); }
+
+// Everything a step may have written at index i, and the scalars it leaves behind.
+bool stepIsFinite(const CaseData& data, int i) {
+    const CaseRecord& r = data.record;
+    const CalcState& st = data.state;
+    for (int c = 0; c < kClassCount; ++c) {
+        if (!finite(r.CONC[c][i]) || !finite(r.DITD[c][i]) || !finite(r.SIGMAY[c][i]) ||
+            !finite(r.SIGMAZ[c][i]) || !finite(r.PSIGMAY[c][i]) || !finite(r.PSIGMAZ[c][i]) ||
+            !finite(st.CMAXCLASS[c]) || !finite(st.VH[c])) {
+            return false;
+        }
+    }
+    for (int c = 0; c < 4; ++c) {
+        if (!finite(st.DHCLASS[c]) || !finite(st.DHFCLASS[c])) {
+            return false;
+        }
+    }
+    return finite(r.CONCAB[i]) && finite(r.CONCBC[i]) && finite(r.CONCCD[i]) && finite(r.H) &&
+           finite(r.HEFF) && finite(r.UH) && finite(r.DHF) && finite(r.XF) && finite(st.DH) &&
+           finite(st.FB) && finite(st.FM) && finite(st.DTC) && finite(st.CMAX);
+}
+
+} // namespace
+
+bool isDistanceSweep(const DispersionScreen& screen) { return upper(screen.TXTDISTANCE) == "ALL"; }
+
+bool GETSOURCE(CaseRecord& record, const ScreenSnapshot& screens) {
+    const LeakSource leak = leakSource(screens);
+    int16_t molwt = 0;
+    if (!toInt16(leak.molecularWeight, molwt)) {
+        return false;
+    }
+    record.LEAKRATE = leakInMilligrams(screens, leak.rate);
+    record.MOLWT = molwt;
+    return true;
+}
+
+RunResult calculationRun(CaseData& data, const ScreenSnapshot& screens, const DateTime& now,
+                         UserPort& port, RunListener& listener) {
+    if (!preChecks(screens, port)) {
+        return RunResult::Refused;
+    }
+    CaseRecord& r = data.record;
+    CalcState& st = data.state;
+    const DispersionScreen& d = screens.dispersion;
+    RunContext run{data, screens, now};
+
+    st.CMAX = 0.0f;
+    st.CMAXCLASS.fill(0.0f);
+    st.XMAX = 0.0f;
+
+    r.WINDSPEED = static_cast<float>(textValue(d.TXTWIND));
+    r.H = static_cast<float>(textValue(d.TXTHEIGHT));
+    r.DISTANCE = static_cast<float>(textValue(d.TXTDISTANCE));
+    if (screens.leak.OPTCONTINUOUS) {
+        const std::string& minutes = screens.leak.OPTYES2 ? screens.source.Text8 : d.TXTTIMEC;
+        r.TIMEC = static_cast<float>(textValue(minutes) * 60.0);
+    }
+    r.STCLASS = stabilityCode(d.CMBSTABILITY);
+    r.STKGASVEL = static_cast<float>(textValue(d.TXTSTKGASVEL));
+    r.STKDIA = static_cast<float>(textValue(d.TXTSTKDIA));
+    r.STKGASTEMP = static_cast<float>(textValue(d.TXTSTKGASTEMP));
+    r.AMBTEMP = static_cast<float>(textValue(d.TXTAMBTEMP));
+
+    listener.deletePreviousReport(run);
+    GETSOURCE(r, screens);
+
+    if (!d.OPTGROUND && !d.OPTHEIGHT) {
+        port.showMessage("FIRST OF ALL TELL ME WHETHER LEAKAGE IS AT HEIGHT OR GROUND LEVEL BY "
+                         "CHOOSING THE OPTION BUTTON",
+                         kTitle, Icon::Information);
+        return RunResult::Refused;
+    }
+    if (d.OPTGROUND) {
+        CHECKINPUTS(data, screens, port);
+    } else {
+        CHECKSTACK(data, screens, port);
+    }
+    if (st.CHECK != kTrue) {
+        return RunResult::Refused;
+    }
+
+    // Kept so that a step whose numbers overflow can be undone as a whole.
+    const CaseData beforeSteps = data;
+    listener.showResultsWindow(run);
+    listener.resultTitle(run);
+    listener.writeReportHeader(run);
+
+    auto abandon = [&](float n) {
+        data = beforeSteps;
+        const std::string reason =
+            "THE CALCULATION AT A DISTANCE OF " + std::to_string(static_cast<long>(100.0f * n)) +
+            " M GAVE A NUMBER THAT IS NOT FINITE (OVERFLOW OR AN INVALID OPERATION). NO RESULTS "
+            "ARE SHOWN AND NO REPORT IS KEPT. CHECK THE LEAK RATE, WIND VELOCITY AND STACK DATA.";
+        listener.runAbandoned(run, reason);
+        port.showMessage(reason, kTitle, Icon::Critical);
+        return RunResult::Abandoned;
+    };
+
+    if (isDistanceSweep(d)) {
+        listener.gridHeadSweep(run);
+        for (float S = 1.0f; S <= 50.0f; S += 1.0f) {
+            GLCSTEP(data, screens, S);
+            const auto i = static_cast<int16_t>(S);
+            if (!stepIsFinite(data, i)) {
+                return abandon(S);
+            }
+            listener.gridRowSweep(run, i);
+        }
+    } else {
+        const float S = r.DISTANCE / 100.0f;
+        listener.gridHeadPoint(run);
+        GLCSTEP(data, screens, S);
+        const auto i = static_cast<int16_t>(stepIndex(S));
+        if (!stepIsFinite(data, i)) {
+            return abandon(S);
+        }
+        listener.gridRowPoint(run, i);
+    }
+
+    for (int c = 0; c < kClassCount; ++c) {
+        if (st.CMAXCLASS[c] > st.CMAX) {
+            st.CMAX = st.CMAXCLASS[c];
+            st.XMAX = st.XMAXCLASS[c];
+            st.STBMAX = kClassLetters[c];
+        }
+    }
+    listener.writeNotes(run);
+    return RunResult::Completed;
+}
+
+} // namespace gasdisp

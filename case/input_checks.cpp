@@ -1,0 +1,159 @@
+#include "case/input_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+namespace gasdisp {
+namespace {
+
+constexpr FieldRef field(std::string_view name) { return FieldRef{Screen::Dispersion, name}; }
+
+// Show the message, empty the field and put the focus into it.
+void refuseField(UserPort& port, const std::string& text, const std::string& title, Icon icon,
+                 std::string_view name) {
+    port.showMessage(text, title, icon);
+    port.emptyField(field(name));
+    port.focusField(field(name));
+}
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+bool checkWind(const CaseRecord& r, const ScreenSnapshot& screens, UserPort& port) {
+    if (r.WINDSPEED >= 2.0f) {
+        return true;
+    }
+    const bool windEmpty = screens.dispersion.TXTWIND.empty();
+    if (!screens.leak.OPTCONTINUOUS) {
+        if (r.WINDSPEED > 0.0f && !windEmpty) {
+            return true;
+        }
+        refuseField(port, "ENTER CORRECT VALUE FOR WIND VELOCITY IN M/SEC",
+                    "GAS DISPERSION MODEL - INSTANTANEOUS RELEASE AT GROUND LEVEL", Icon::Exclamation,
+                    "TXTWIND");
+        return false;
+    }
+    const std::string title = "GAS DISPERSION MODEL - CONTINUOUS RELEASE AT GROUND LEVEL";
+    const std::string wrongWind = "ENTER THE CORRECT WIND VELOCITY IN M/Sec";
+    if (r.WINDSPEED < 0.0f || windEmpty) {
+        refuseField(port, wrongWind, title, Icon::Exclamation, "TXTWIND");
+        return false;
+    }
+    if (port.askYesNo("WIND VELOCITY SHOULD NOT BE LESS THAN 2M/Sec, DO U WANT TO KNOW REASONS "
+                      "PRESS 'YES'?",
+                      title, Icon::Information, Button::Yes)) {
+        port.showWindow("FRMNEXT");
+        port.emptyField(field("TXTWIND"));
+        return false;
+    }
+    if (!port.askYesNo("THE PASQUILL-GIFFORD EQUATIONS ARE INACCURATE AT <2M/Sec. WIND SPEEDS. "
+                       "STILL DO U WANT TO PROCEED?",
+                       title, Icon::Exclamation, Button::No)) {
+        port.emptyField(field("TXTWIND"));
+        port.focusField(field("TXTWIND"));
+        return false;
+    }
+    // Proceeding below 2 m/s is the user's call, but a calm (0 m/s or less) has no plume.
+    if (!(r.WINDSPEED > 0.0f)) {
+        refuseField(port, wrongWind, title, Icon::Exclamation, "TXTWIND");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool isValidStabilityCode(const std::string& code) {
+    static const std::array<std::string, 11> codes{"A",   "B",   "C",   "D",   "E",   "F",
+                                                   "ALL", "A-B", "B-C", "C-D", "WANT"};
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+void CHECKINPUTS(CaseData& data, const ScreenSnapshot& screens, UserPort& port) {
+    const CaseRecord& r = data.record;
+    data.state.CHECK = kFalse;
+    if (!checkWind(r, screens, port)) {
+        return;
+    }
+    if (!isValidStabilityCode(r.STCLASS)) {
+        port.showMessage("CHOOSE CORRECT ATMOSPHERIC STABILITY CLASS & IF U DON'T KNOW, CHOOSE WANT "
+                         "TO FINDOUT FROM PULL DOWN MENU & PRESS 'GO'",
+                         "ATMOSPHERIC STABILITY", Icon::None);
+        port.emptyField(field("CMBSTABILITY"));
+        port.focusField(field("CMBSTABILITY"));
+        return;
+    }
+    if (upper(screens.dispersion.TXTDISTANCE) != "ALL" && r.DISTANCE <= 0.0f) {
+        refuseField(port, "ENTER CORRECT VALUE FOR DISTANCE AT WHICH YOU WANT TO FIND OUT GLC",
+                    "GAS DISPERSION MODEL - RELEASE AT GROUND LEVEL", Icon::Information,
+                    "TXTDISTANCE");
+        return;
+    }
+    if (screens.leak.OPTCONTINUOUS && r.TIMEC <= 0.0f) {
+        const std::string text =
+            "ENTER APPROXIMATE MEANINGFUL VALUE FOR THE DURATION OF RELEASE OF GAS IN MINUTES ?";
+        const std::string title = "GAS DISPERSION MODEL - CONTINUOUS RELEASE AT GROUND LEVEL";
+        if (screens.leak.OPTYES2) {
+            // The duration came from the source model; its field there is the one to correct.
+            port.showMessage(text, title, Icon::Information);
+        } else {
+            refuseField(port, text, title, Icon::Information, "TXTTIMEC");
+        }
+        return;
+    }
+    data.state.CHECK = kTrue;
+}
+
+void CHECKSTACK(CaseData& data, const ScreenSnapshot& screens, UserPort& port) {
+    const CaseRecord& r = data.record;
+    const DispersionScreen& d = screens.dispersion;
+    data.state.CHECK = kFalse;
+    if (!(r.H > 0.0f)) {
+        refuseField(port, "ENTER CORRECT VALUE FOR HEIGHT OF LEAK SOURCE",
+                    "GAS DISPERSION MODEL - RELEASE AT HEIGHT", Icon::Information, "TXTHEIGHT");
+        return;
+    }
+    CHECKINPUTS(data, screens, port);
+    if (data.state.CHECK != kTrue) {
+        return;
+    }
+    data.state.CHECK = kFalse;
+    if (!d.OPTRURALTERRAIN && !d.OPTURBANTERRAIN) {
+        port.showMessage("CHOOSE EITHER ONE OF THE TWO OPTIONS OF RURAL AREA OR URBAN AREA",
+                         "GAS DISPERSION MODEL ", Icon::None);
+        return;
+    }
+    if (screens.leak.OPTCONTINUOUS && !d.OPTYES && !d.OPTNO) {
+        port.showMessage("IF IT IS STACK RELEASE, CHOOSE 'YES' OTHERWISE CHOOSE 'NO'",
+                         "GAS DISPERSION AT HEIGHT", Icon::None);
+        return;
+    }
+    if (d.OPTYES) {
+        struct StackCheck {
+            bool ok;
+            const char* text;
+            std::string_view field;
+        };
+        const StackCheck checks[] = {
+            {r.STKGASVEL > 0.0f, "ENTER APPROPRIATE STACK GAS VELOCITY IN M/Sec.", "TXTSTKGASVEL"},
+            {r.STKDIA > 0.0f, "ENTER APPROPRIATE STACK DIAMETER IN M", "TXTSTKDIA"},
+            {r.STKGASTEMP > 273.0f, "ENTER APPROPRIATE STACK GAS TEMPERATURE IN deg K",
+             "TXTSTKGASTEMP"},
+            {r.AMBTEMP > 273.0f, "ENTER APPROPRIATE AMBIENT TEMPERATURE IN deg K", "TXTAMBTEMP"},
+        };
+        for (const StackCheck& check : checks) {
+            if (!check.ok) {
+                refuseField(port, check.text, "STACK GAS DISPERSION", Icon::None, check.field);
+                return;
+            }
+        }
+    }
+    data.state.CHECK = kTrue;
+}
+
+} // namespace gasdisp

@@ -1,0 +1,20 @@
+#pragma once
+// The checks of the dispersion input screen before a calculation. Each sets CHECK:
+// true when the inputs may be used, false after it has told the user what is wrong
+// (one message, usually the field emptied and focused).
+
+#include "case/case_record.h"
+#include "case/screen_snapshot.h"
+#include "case/user_port.h"
+
+namespace gasdisp {
+
+// A release at ground level.
+void CHECKINPUTS(CaseData& data, const ScreenSnapshot& screens, UserPort& port);
+// A release at height: the height, then CHECKINPUTS, terrain, stack question and stack data.
+void CHECKSTACK(CaseData& data, const ScreenSnapshot& screens, UserPort& port);
+
+// The class codes the checks accept ("WANT" asks for the stability screen).
+bool isValidStabilityCode(const std::string& code);
+
+} // namespace gasdisp

@@ -1,0 +1,170 @@
+#include "physics/plume_model.h"
+
+#include "physics/dispersion_coefficients.h"
+#include "physics/plume_rise.h"
+#include "physics/wind_profile.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace gasdisp {
+namespace {
+
+constexpr double kPpmFactor = 24.4509;
+
+float plumeConcentration(const CaseRecord& r, StabilityClass c, int i, double u, double h,
+                         bool atGround) {
+    // 22 x MOLWT in 32 bits: a 16-bit product would overflow above 1489 g/mol.
+    const auto M = static_cast<float>(22 * static_cast<int32_t>(r.MOLWT));
+    const double sy = r.SIGMAY[c][i];
+    const double sz = r.SIGMAZ[c][i];
+    double q = double(r.LEAKRATE) * kPpmFactor * 7.0;
+    if (!atGround) {
+        const double ratio = h / sz;
+        q *= std::exp(-0.5 * (ratio * ratio));
+    }
+    return static_cast<float>(q / (double(M) * sy * sz * u));
+}
+
+float corrected(float conc, float TIMEC, float TIMEFACTOR) {
+    return TIMEC > 600.0f ? static_cast<float>(double(TIMEFACTOR) * conc) : conc;
+}
+
+// The height the plume centreline is at: the effective height of a stack, else the release height.
+double plumeHeight(const CaseRecord& r, const ScreenSnapshot& screens) {
+    return screens.dispersion.OPTYES ? r.HEFF : r.H;
+}
+
+void singleClassStep(CaseData& data, const ScreenSnapshot& screens, StabilityClass c, float n,
+                     float TIMEFACTOR) {
+    CaseRecord& r = data.record;
+    const int i = stepIndex(n);
+    SIGMA(data, screens, c, n);
+    if (screens.dispersion.OPTGROUND) {
+        r.CONC[c][i] = plumeConcentration(r, c, i, r.WINDSPEED, 0.0, true);
+    } else {
+        WINDVELOCITY(data, screens);
+        if (screens.dispersion.OPTYES) {
+            PLUMERISE(data, screens, n);
+        }
+        r.CONC[c][i] = plumeConcentration(r, c, i, r.UH, plumeHeight(r, screens), false);
+    }
+    r.CONC[c][i] = corrected(r.CONC[c][i], r.TIMEC, TIMEFACTOR);
+    if (r.CONC[c][i] > data.state.CMAX) {
+        data.state.CMAX = r.CONC[c][i];
+        data.state.XMAX = 100.0f * n;
+    }
+}
+
+void allClassesStep(CaseData& data, const ScreenSnapshot& screens, float n, float TIMEFACTOR) {
+    CaseRecord& r = data.record;
+    CalcState& st = data.state;
+    const int i = stepIndex(n);
+    for (int k = 0; k < kClassCount; ++k) {
+        SIGMA(data, screens, static_cast<StabilityClass>(k), n);
+    }
+    const double He = enteredReleaseHeight(screens);
+    for (int k = 0; k < kClassCount; ++k) {
+        const auto c = static_cast<StabilityClass>(k);
+        if (screens.dispersion.OPTGROUND) {
+            r.CONC[c][i] = plumeConcentration(r, c, i, r.WINDSPEED, 0.0, true);
+        } else {
+            r.UH = windAtHeight(r.WINDSPEED, He, windExponent(c, screens.dispersion.OPTRURALTERRAIN));
+            st.VH[c] = r.UH;
+            if (screens.dispersion.OPTYES) {
+                st.XP = indexOfClass(c);
+                PLUMERISE(data, screens, n);
+            }
+            r.CONC[c][i] = plumeConcentration(r, c, i, r.UH, plumeHeight(r, screens), false);
+        }
+        r.CONC[c][i] = corrected(r.CONC[c][i], r.TIMEC, TIMEFACTOR);
+        if (r.CONC[c][i] > st.CMAXCLASS[c]) {
+            st.CMAXCLASS[c] = r.CONC[c][i];
+            st.XMAXCLASS[c] = 100.0f * n;
+        }
+    }
+}
+
+void mix(CaseData& data, const ScreenSnapshot& screens, float n, float TIMEFACTOR,
+         StabilityClass L, Table& mean, bool correctNeighbours) {
+    CaseRecord& r = data.record;
+    CalcState& st = data.state;
+    const auto U = static_cast<StabilityClass>(L + 1);
+    const int i = stepIndex(n);
+    const bool longRelease = r.TIMEC > 600.0f;
+    SIGMA(data, screens, L, n);
+    SIGMA(data, screens, U, n);
+    if (screens.dispersion.OPTGROUND) {
+        r.CONC[L][i] = plumeConcentration(r, L, i, r.WINDSPEED, 0.0, true);
+        r.CONC[U][i] = plumeConcentration(r, U, i, r.WINDSPEED, 0.0, true);
+        mean[i] = (r.CONC[U][i] + r.CONC[L][i]) / 2.0f;
+        if (longRelease) {
+            if (correctNeighbours) {
+                // "A-B" corrects its two neighbours and averages again; the others
+                // correct only the mean. Both give the same mean, but not the same tables.
+                r.CONC[L][i] = corrected(r.CONC[L][i], r.TIMEC, TIMEFACTOR);
+                r.CONC[U][i] = corrected(r.CONC[U][i], r.TIMEC, TIMEFACTOR);
+                mean[i] = (r.CONC[U][i] + r.CONC[L][i]) / 2.0f;
+            } else {
+                mean[i] = corrected(mean[i], r.TIMEC, TIMEFACTOR);
+            }
+        }
+    } else {
+        const double He = enteredReleaseHeight(screens);
+        for (const StabilityClass c : {L, U}) {
+            r.UH = windAtHeightAlways(r.WINDSPEED, He,
+                                      windExponent(c, screens.dispersion.OPTRURALTERRAIN));
+            st.VH[c] = r.UH;
+            if (screens.dispersion.OPTYES) {
+                st.XP = indexOfClass(c);
+                PLUMERISE(data, screens, n);
+                st.DHCLASS[c] = st.DH;
+                st.DHFCLASS[c] = r.DHF;
+            }
+            r.CONC[c][i] = plumeConcentration(r, c, i, r.UH, plumeHeight(r, screens), false);
+        }
+        mean[i] = (r.CONC[U][i] + r.CONC[L][i]) / 2.0f;
+        mean[i] = corrected(mean[i], r.TIMEC, TIMEFACTOR);
+    }
+    if (mean[i] > st.CMAX) {
+        st.CMAX = mean[i];
+        st.XMAX = 100.0f * n;
+    }
+}
+
+} // namespace
+
+float timeFactor(float TIMEC) {
+    if (!(TIMEC > 600.0f)) {
+        return 1.0f;
+    }
+    return static_cast<float>(std::pow(double(TIMEC), -0.17) / std::pow(600.0, -0.17));
+}
+
+void MIXAB(CaseData& data, const ScreenSnapshot& screens, float n, float TIMEFACTOR) {
+    mix(data, screens, n, TIMEFACTOR, A, data.record.CONCAB, true);
+}
+void MIXBC(CaseData& data, const ScreenSnapshot& screens, float n, float TIMEFACTOR) {
+    mix(data, screens, n, TIMEFACTOR, B, data.record.CONCBC, false);
+}
+void MIXCD(CaseData& data, const ScreenSnapshot& screens, float n, float TIMEFACTOR) {
+    mix(data, screens, n, TIMEFACTOR, C, data.record.CONCCD, false);
+}
+
+void continuousStep(CaseData& data, const ScreenSnapshot& screens, float n) {
+    const float TIMEFACTOR = timeFactor(data.record.TIMEC);
+    const std::string& cls = data.record.STCLASS;
+    if (const auto single = singleClass(cls)) {
+        singleClassStep(data, screens, *single, n, TIMEFACTOR);
+    } else if (cls == "A-B") {
+        MIXAB(data, screens, n, TIMEFACTOR);
+    } else if (cls == "B-C") {
+        MIXBC(data, screens, n, TIMEFACTOR);
+    } else if (cls == "C-D") {
+        MIXCD(data, screens, n, TIMEFACTOR);
+    } else if (cls == "ALL") {
+        allClassesStep(data, screens, n, TIMEFACTOR);
+    }
+}
+
+} // namespace gasdisp

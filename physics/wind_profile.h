@@ -1,0 +1,33 @@
+#pragma once
+// Wind speed at the release height from the surface wind at 10 m, power law:
+//   u(He) = u10 (He / 10)^p, p by class and terrain (Irwin's exponents):
+//   class   A     B     C    D     E     F
+//   rural   0.1   0.15  0.2  0.25  0.25  0.3
+//   urban   0.15  0.15  0.2  0.25  0.4   0.6
+// The terrain enters the physics only here.
+
+#include "case/case_record.h"
+#include "case/screen_snapshot.h"
+
+#include <optional>
+#include <string_view>
+
+namespace gasdisp {
+
+double windExponent(StabilityClass c, bool ruralTerrain);
+
+// The release height as entered (value of TXTHEIGHT); downwash never changes it.
+double enteredReleaseHeight(const ScreenSnapshot& screens);
+
+// u10 (He/10)^p when He > 10 m, else u10: the profile used for single classes and "ALL".
+float windAtHeight(float surfaceWind, double He, double p);
+// u10 (He/10)^p at every height, also below 10 m: the profile of the intermediate classes.
+float windAtHeightAlways(float surfaceWind, double He, double p);
+
+// "A".."F" to the class; nothing for any other text.
+std::optional<StabilityClass> singleClass(std::string_view stclass);
+
+// Refreshes WINDSPEED from TXTWIND; for a single class "A".."F" also UH and VH of the class.
+void WINDVELOCITY(CaseData& data, const ScreenSnapshot& screens);
+
+} // namespace gasdisp

@@ -1,2 +1,0 @@
-// Replaced by the source-model sources.
-namespace gasdisp {}
