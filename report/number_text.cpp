@@ -50,8 +50,7 @@ std::string magnitudeText(double magnitude, int digits, Form form, char separato
         return mantissa.substr(0, integerDigits) + separator + mantissa.substr(integerDigits);
     }
     const std::string lead = form == Form::Plain ? "0" : "";
-    return lead + separator + std::string(static_cast<std::size_t>(-exponent - 1), '0') +
-           mantissa;
+    return lead + separator + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
 }
 
 std::string numberText(double value, int digits, Form form, char separator) {

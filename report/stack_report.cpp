@@ -1,0 +1,259 @@
+#include "report/stack_report.h"
+
+#include "case/calculation_run.h"
+#include "report/class_choice.h"
+#include "report/number_text.h"
+#include "report/record_text.h"
+
+#include <cstddef>
+#include <limits>
+
+namespace gasdisp {
+namespace {
+
+constexpr int kRule = 95;
+
+std::string S(float value) {
+    return signedNumberText(value);
+}
+std::string S(double value) {
+    return signedNumberText(value);
+}
+std::string S(int value) {
+    return signedNumberText(value);
+}
+
+std::string surfaceWindLine(const CaseRecord& record) {
+    return "SURFACE WIND VELOCITY IS = " + S(record.WINDSPEED) + " M/Sec" + std::string(kCR);
+}
+
+std::string heightWindLine(const CaseRecord& record, std::string_view label, float wind) {
+    return "WIND VELOCITY AT THE GIVEN HEIGHT OF" + S(record.H) + std::string(label) + " " +
+           S(wind) + " M/Sec" + std::string(kCR);
+}
+
+std::string windSection(const CaseData& data) {
+    const CaseRecord& record = data.record;
+    const CalcState& state = data.state;
+    const ClassChoice choice = classChoice(record.STCLASS);
+    const auto vh = [&](StabilityClass c) { return state.VH[static_cast<std::size_t>(c)]; };
+    const auto label = [](StabilityClass c) {
+        return kWindClassLabels[static_cast<std::size_t>(c)];
+    };
+    const std::string endOfSection =
+        hyphens(kRule) + std::string(kCR) + std::string(kCR) + std::string(kCR) + std::string(kCR);
+    std::string out;
+    switch (choice.kind) {
+    case ClassKind::All:
+        out += "W      I      N      D              V      E      L      O      C     I     T     "
+               "Y ";
+        out += kCR;
+        out += hyphens(kRule);
+        out += kCR;
+        out += surfaceWindLine(record);
+        for (int c = 0; c < kClassCount; ++c) {
+            const auto cls = static_cast<StabilityClass>(c);
+            out += heightWindLine(record, label(cls), vh(cls));
+        }
+        return out + endOfSection;
+    case ClassKind::Single:
+        out += hyphens(kRule);
+        out += kCR;
+        out += surfaceWindLine(record);
+        out += heightWindLine(record, label(choice.first), vh(choice.first));
+        return out + endOfSection;
+    case ClassKind::Intermediate:
+        out += hyphens(kRule);
+        out += kCR;
+        out += surfaceWindLine(record);
+        out += heightWindLine(record, label(choice.first), vh(choice.first));
+        out += heightWindLine(record, label(choice.second()), vh(choice.second()));
+        out += heightWindLine(record,
+                              kIntermediateWindClassLabels[static_cast<std::size_t>(choice.first)],
+                              meanOf(vh(choice.first), vh(choice.second())));
+        return out + endOfSection;
+    case ClassKind::None:
+        break;
+    }
+    return out;
+}
+
+std::string maximaSection(const CaseData& data, const ScreenSnapshot& screens) {
+    if (!isDistanceSweep(screens.dispersion)) {
+        return {};
+    }
+    const CaseRecord& record = data.record;
+    const CalcState& state = data.state;
+    std::string out;
+    if (classChoice(record.STCLASS).kind != ClassKind::All) {
+        out += "MAXIMUM GROUND LEVEL CONCENTRATION =  " + S(state.CMAX) + " ppm" + std::string(kCR);
+        out +=
+            "THE DISTANCE FROM LEAK SOURCE AT WHICH MAX CONCENTRATION OCCURS IS: " + S(state.XMAX) +
+            " M";
+        out += kCR;
+        out += kCR;
+        out += kCR;
+        return out;
+    }
+    out += hyphens(kRule);
+    out += kCR;
+    out += "                           MAXIMUM CONCENTRATIONS IN VARIOUS STABILITY CLASSES";
+    out += kCR;
+    out += hyphens(kRule);
+    out += kCR;
+    out += kCR;
+    for (int c = 0; c < kClassCount; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        out += std::string("IN CLASS '") + kClassLetters[k] +
+               "' STABILITY, THE MAXIMUM CONCENTRATION WHICH OCCURS AT A DISTANCE OF " +
+               S(state.XMAXCLASS[k]) + " METERS IS= " + S(state.CMAXCLASS[k]) + " ppm";
+        out += kCR;
+    }
+    out += kCR;
+    out += kCR;
+    out += kCR;
+    out += hyphens(97);
+    out += kCR;
+    out += "                             MAXIMUM CONCENTRATION AMONG ALL STABILITY CLASSES       "
+           "                 ";
+    out += kCR;
+    out += hyphens(97);
+    out += kCR;
+    out += kCR;
+    out += "THE STABILITY CLASS IN WHICH MAXIMUM CONCENTRATION OCCURS IS: " + state.STBMAX;
+    out += kCR;
+    out += "MAXIMUM GROUND LEVEL CONCENTRATION = " + S(state.CMAX) + " ppm";
+    out += kCR;
+    out += "THE DISTANCE FROM LEAK SOURCE AT WHICH MAX CONCENTRATION OCCURS IS= " + S(state.XMAX) +
+           " M";
+    out += kCR;
+    out += kCR;
+    out += kCR;
+    return out;
+}
+
+// A stack gas slower than 1.5 times the wind at stack height is pulled down at the tip.
+// Without wind at stack height the ratio is infinite: no downwash.
+bool tipDownwash(const CaseRecord& record) {
+    if (record.UH == 0.0f) {
+        return false;
+    }
+    const float ratio = record.STKGASVEL / record.UH;
+    return ratio < 1.5f;
+}
+
+} // namespace
+
+std::string stackReportHeader(const CaseData& data, const DateTime& stamp) {
+    std::string out = "                   R E S U L T S - S T A C K   R E L E A S E            ";
+    out += dateTimeText(stamp);
+    out += kCR;
+    out += hyphens(120);
+    out += kCR;
+    if (classChoice(data.record.STCLASS).kind == ClassKind::All) {
+        out += "ST.CL    X      DH      DHF      H      HEFF      SIGMAY       SIGMAZ        "
+               "CONC(ppm) ";
+    } else {
+        out += " X      DH       DHF      H       HEFF        SIGMAY        SIGMAZ           "
+               "CONC(ppm)";
+    }
+    out += kCR;
+    out += kCR;
+    out += kCR;
+    return out;
+}
+
+std::string WRITERESULTS(const CaseData& data, int16_t i) {
+    const CaseRecord& record = data.record;
+    const CalcState& state = data.state;
+    const ClassChoice choice = classChoice(record.STCLASS);
+    const std::string distance = S(100 * i);
+    switch (choice.kind) {
+    case ClassKind::All: {
+        if (state.XP < 1 || state.XP > kClassCount) {
+            return {};
+        }
+        const StabilityClass c = classOfIndex(state.XP);
+        const auto k = static_cast<std::size_t>(c);
+        return std::string(kClassLetters[k]) + blanks(1) + distance + blanks(2) + S(state.DH) +
+               blanks(2) + S(record.DHF) + blanks(2) + S(record.H) + blanks(2) + S(record.HEFF) +
+               blanks(3) + S(tableAt(record.SIGMAY[k], i)) + blanks(4) +
+               S(tableAt(record.SIGMAZ[k], i)) + blanks(5) + S(tableAt(record.CONC[k], i));
+    }
+    case ClassKind::Single: {
+        const auto k = static_cast<std::size_t>(choice.first);
+        return distance + blanks(2) + S(state.DH) + blanks(2) + S(record.DHF) + blanks(2) +
+               S(record.H) + blanks(2) + S(record.HEFF) + blanks(2) +
+               S(tableAt(record.SIGMAY[k], i)) + blanks(4) + S(tableAt(record.SIGMAZ[k], i)) +
+               blanks(5) + S(tableAt(record.CONC[k], i));
+    }
+    case ClassKind::Intermediate: {
+        const auto a = static_cast<std::size_t>(choice.first);
+        const auto b = static_cast<std::size_t>(choice.second());
+        return distance + blanks(2) + S(meanOf(state.DHCLASS[a], state.DHCLASS[b])) + blanks(2) +
+               S(meanOf(state.DHFCLASS[a], state.DHFCLASS[b])) + blanks(2) + S(record.H) +
+               blanks(2) + S(record.HEFF) + blanks(2) +
+               S(meanOf(tableAt(record.SIGMAY[a], i), tableAt(record.SIGMAY[b], i))) + blanks(4) +
+               S(meanOf(tableAt(record.SIGMAZ[a], i), tableAt(record.SIGMAZ[b], i))) + blanks(5) +
+               S(tableAt(concentrationTable(record, choice), i));
+    }
+    case ClassKind::None:
+        break;
+    }
+    return {};
+}
+
+std::string stackSweepSeparator() {
+    return hyphens(137) + std::string(kCR);
+}
+
+std::string WRITENOTES(const CaseData& data, const ScreenSnapshot& screens) {
+    const CaseRecord& record = data.record;
+    const CalcState& state = data.state;
+    const std::string cr(kCR);
+    std::string out;
+    out += cr + cr + "N    O    T    E    S  :- - - - - " + cr + cr + hyphens(kRule) + cr + cr;
+    out += "X IS THE DOWNWIND DISTANCE FROM SOURCE OF LEAKAGE IN METERS" + cr;
+    out += "DH IS THE PLUME RISE IN METERS AT THAT PARTICULAR DISTANCE X IN METERS" + cr;
+    out += "DHF IS THE FINAL PLUME RISE IN METERS, i.e., PLUME RISE AT XF, IN METERS" + cr;
+    out += "HEFF IS THE EFFECTIVE STACK HEIGHT IN METERS" + cr;
+    out += tipDownwash(record)
+               ? "H IS HEIGHT OF STACK WHICH IS CORRECTED FOR TIP DOWNWASH BECASUE OF "
+                 "LOW STACK VELOCITY"
+               : "H IS THE ORIGINAL STACK HEIGHT IN METERS";
+    out += cr + cr;
+    out += hyphens(kRule) + cr + cr + cr + hyphens(kRule) + cr;
+    const double leakRate = static_cast<double>(record.LEAKRATE) * 3600.0 / 1000000.0;
+    out += "THE AVERAGE LEAKAGE RATE = " + S(leakRate) + " Kg/Hr." + cr;
+    out += "THE MOLECULAR WEIGHT OF THE LEAKED GAS  = " + S(int{record.MOLWT}) + cr;
+    out += "HEIGHT OF THE STACK = " + S(record.H) + " METERS" + cr;
+    out += "DURATION OF RELEASE = " + S(record.TIMEC / 60.0f) + " MINUTES" + cr;
+    out += "STACK DIAMETER = " + S(record.STKDIA) + " METERS" + cr;
+    out += "STACK GAS TEMPERATURE = " + S(record.STKGASTEMP) + " degK" + cr;
+    out += "AMBIENT TEMPERATURE = " + S(record.AMBTEMP) + " degK" + cr;
+    out += "STABILITY CLASS CHOSEN IS: " + record.STCLASS + cr;
+    out += "DISTANCE TO THE MAXIMUM PLUME RISE IS=" + std::string(" ") + S(record.XF) + " M" + cr;
+    out += hyphens(kRule) + cr + cr + cr;
+
+    out += hyphens(kRule) + cr;
+    out += screens.dispersion.OPTRURALTERRAIN
+               ? "T   E   R   R   A   I   N      IS        R       U       R       A       L"
+               : "T   E   R   R   A   I   N      IS        U       R       B       A       N";
+    out += cr + hyphens(kRule) + cr + cr + cr;
+
+    out += windSection(data);
+
+    const float excessTemperature = record.STKGASTEMP - record.AMBTEMP;
+    out += hyphens(kRule) + cr;
+    out += excessTemperature > state.DTC
+               ? "P  L  U  M  E     I  S     B  U  O  Y  A  N  C  Y     D "
+                 " O  M  I  N  A  T  E  D    P  L  U  M  E"
+               : "P  L  U  M  E     I  S     M  O  M  E  N  T  U  M     D "
+                 " O  M  I  N  A  T  E  D    P  L  U  M  E";
+    out += cr + hyphens(kRule) + cr + cr + cr;
+
+    out += maximaSection(data, screens);
+    return out;
+}
+
+} // namespace gasdisp
