@@ -18,6 +18,7 @@ struct LeakRateScreen {
     bool OPTNO2 = false;
     std::string TXTLEAKRATE; // kg/h or kg
     std::string TXTMOLWT;
+    bool operator==(const LeakRateScreen&) const = default;
 };
 
 // FRMSOURCE: input fields and the average leak rate it hands over.
@@ -30,6 +31,7 @@ struct SourceScreen {
     std::string TXTMW;  // molecular weight
     std::string Text8;  // duration of release, minutes
     std::string TXTLEAKRATE; // average leak rate, lb/s (an output field)
+    bool operator==(const SourceScreen&) const = default;
 };
 
 // FRMGASDISPERSION
@@ -49,12 +51,14 @@ struct DispersionScreen {
     std::string CMBSTABILITY;
     std::string TXTDISTANCE;
     std::string TXTTIMEC;
+    bool operator==(const DispersionScreen&) const = default;
 };
 
 struct ScreenSnapshot {
     LeakRateScreen leak;
     SourceScreen source;
     DispersionScreen dispersion;
+    bool operator==(const ScreenSnapshot&) const = default;
 
     bool continuous() const { return leak.OPTCONTINUOUS; }
     bool stackRelease() const { return dispersion.OPTYES; }
