@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,10 @@ struct RowCase {
     int16_t xp;
     const char* row;
 };
+
+void PrintTo(const RowCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ReleaseRow : public ::testing::TestWithParam<RowCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace gasdisp {
 namespace {
 
@@ -12,6 +14,10 @@ struct CaptionCase {
     float wind;
     const char* caption;
 };
+
+void PrintTo(const CaptionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 ScreenSnapshot screensOf(bool instantaneous, bool known, bool ground, bool height) {
     ScreenSnapshot s;
