@@ -118,9 +118,13 @@ bool preChecks(const ScreenSnapshot& s, UserPort& port) {
 bool finite(float v) { return std::isfinite(v); }
 
 // Everything a step may have written at index i, and the scalars it leaves behind.
-bool stepIsFinite(const CaseData& data, int i) {
+bool stepIsFinite(const CaseData& data, const ScreenSnapshot& screens, int i) {
     const CaseRecord& r = data.record;
     const CalcState& st = data.state;
+    // The puff's travel time to the receptor is shown beside its results.
+    if (!screens.leak.OPTCONTINUOUS && !finite(100.0f * float(i) / (r.WINDSPEED * 60.0f))) {
+        return false;
+    }
     for (int c = 0; c < kClassCount; ++c) {
         if (!finite(r.CONC[c][i]) || !finite(r.DITD[c][i]) || !finite(r.SIGMAY[c][i]) ||
             !finite(r.SIGMAZ[c][i]) || !finite(r.PSIGMAY[c][i]) || !finite(r.PSIGMAZ[c][i]) ||
@@ -220,7 +224,7 @@ RunResult calculationRun(CaseData& data, const ScreenSnapshot& screens, const Da
         for (float S = 1.0f; S <= 50.0f; S += 1.0f) {
             GLCSTEP(data, screens, S);
             const auto i = static_cast<int16_t>(S);
-            if (!stepIsFinite(data, i)) {
+            if (!stepIsFinite(data, screens, i)) {
                 return abandon(S);
             }
             listener.gridRowSweep(run, i);
@@ -230,7 +234,7 @@ RunResult calculationRun(CaseData& data, const ScreenSnapshot& screens, const Da
         listener.gridHeadPoint(run);
         GLCSTEP(data, screens, S);
         const auto i = static_cast<int16_t>(stepIndex(S));
-        if (!stepIsFinite(data, i)) {
+        if (!stepIsFinite(data, screens, i)) {
             return abandon(S);
         }
         listener.gridRowPoint(run, i);

@@ -243,6 +243,18 @@ TEST(CalculationRun, AStepThatOverflowsIsUndoneAndReported) {
     EXPECT_NE(h.port.messages().back().find("NOT FINITE"), std::string::npos);
 }
 
+TEST(CalculationRun, APuffTooSlowToArriveIsReported) {
+    // A tiny amount keeps the dose finite, but the travel time to the receptor is not.
+    RunHarness h;
+    ScreenSnapshot s = ammoniaScreens();
+    s.leak.OPTCONTINUOUS = false;
+    s.leak.OPTINSTANTANEOUS = true;
+    s.leak.TXTLEAKRATE = "1E-40";
+    s.dispersion.TXTWIND = "1E-44";
+    EXPECT_EQ(h.run(s), RunResult::Abandoned);
+    EXPECT_EQ(h.listener.calls.back(), "abandoned");
+}
+
 TEST(CalculationRun, NumbersTooLargeForTheRecordAreRefused) {
     struct Case {
         void (*set)(ScreenSnapshot&);
