@@ -6,12 +6,12 @@
 #include "report/record_text.h"
 
 #include <cstddef>
-#include <limits>
 
 namespace gasdisp {
 namespace {
 
 constexpr int kRule = 95;
+const std::string cr(kCR);
 
 std::string S(float value) {
     return signedNumberText(value);
@@ -24,48 +24,39 @@ std::string S(int value) {
 }
 
 std::string surfaceWindLine(const CaseRecord& record) {
-    return "SURFACE WIND VELOCITY IS = " + S(record.WINDSPEED) + " M/Sec" + std::string(kCR);
+    return "SURFACE WIND VELOCITY IS = " + S(record.WINDSPEED) + " M/Sec" + cr;
 }
 
 std::string heightWindLine(const CaseRecord& record, std::string_view label, float wind) {
     return "WIND VELOCITY AT THE GIVEN HEIGHT OF" + S(record.H) + std::string(label) + " " +
-           S(wind) + " M/Sec" + std::string(kCR);
+           S(wind) + " M/Sec" + cr;
 }
 
 std::string windSection(const CaseData& data) {
     const CaseRecord& record = data.record;
-    const CalcState& state = data.state;
     const ClassChoice choice = classChoice(record.STCLASS);
-    const auto vh = [&](StabilityClass c) { return state.VH[static_cast<std::size_t>(c)]; };
+    const auto vh = [&](StabilityClass c) { return data.state.VH[static_cast<std::size_t>(c)]; };
     const auto label = [](StabilityClass c) {
         return kWindClassLabels[static_cast<std::size_t>(c)];
     };
-    const std::string endOfSection =
-        hyphens(kRule) + std::string(kCR) + std::string(kCR) + std::string(kCR) + std::string(kCR);
+    const std::string endOfSection = hyphens(kRule) + cr + cr + cr + cr;
     std::string out;
     switch (choice.kind) {
     case ClassKind::All:
         out += "W      I      N      D              V      E      L      O      C     I     T     "
                "Y ";
-        out += kCR;
-        out += hyphens(kRule);
-        out += kCR;
-        out += surfaceWindLine(record);
+        out += cr + hyphens(kRule) + cr + surfaceWindLine(record);
         for (int c = 0; c < kClassCount; ++c) {
             const auto cls = static_cast<StabilityClass>(c);
             out += heightWindLine(record, label(cls), vh(cls));
         }
         return out + endOfSection;
     case ClassKind::Single:
-        out += hyphens(kRule);
-        out += kCR;
-        out += surfaceWindLine(record);
+        out += hyphens(kRule) + cr + surfaceWindLine(record);
         out += heightWindLine(record, label(choice.first), vh(choice.first));
         return out + endOfSection;
     case ClassKind::Intermediate:
-        out += hyphens(kRule);
-        out += kCR;
-        out += surfaceWindLine(record);
+        out += hyphens(kRule) + cr + surfaceWindLine(record);
         out += heightWindLine(record, label(choice.first), vh(choice.first));
         out += heightWindLine(record, label(choice.second()), vh(choice.second()));
         out += heightWindLine(record,
@@ -82,53 +73,33 @@ std::string maximaSection(const CaseData& data, const ScreenSnapshot& screens) {
     if (!isDistanceSweep(screens.dispersion)) {
         return {};
     }
-    const CaseRecord& record = data.record;
     const CalcState& state = data.state;
     std::string out;
-    if (classChoice(record.STCLASS).kind != ClassKind::All) {
-        out += "MAXIMUM GROUND LEVEL CONCENTRATION =  " + S(state.CMAX) + " ppm" + std::string(kCR);
+    if (classChoice(data.record.STCLASS).kind != ClassKind::All) {
+        out += "MAXIMUM GROUND LEVEL CONCENTRATION =  " + S(state.CMAX) + " ppm" + cr;
         out +=
             "THE DISTANCE FROM LEAK SOURCE AT WHICH MAX CONCENTRATION OCCURS IS: " + S(state.XMAX) +
-            " M";
-        out += kCR;
-        out += kCR;
-        out += kCR;
+            " M" + cr + cr + cr;
         return out;
     }
-    out += hyphens(kRule);
-    out += kCR;
+    out += hyphens(kRule) + cr;
     out += "                           MAXIMUM CONCENTRATIONS IN VARIOUS STABILITY CLASSES";
-    out += kCR;
-    out += hyphens(kRule);
-    out += kCR;
-    out += kCR;
+    out += cr + hyphens(kRule) + cr + cr;
     for (int c = 0; c < kClassCount; ++c) {
         const auto k = static_cast<std::size_t>(c);
         out += std::string("IN CLASS '") + kClassLetters[k] +
                "' STABILITY, THE MAXIMUM CONCENTRATION WHICH OCCURS AT A DISTANCE OF " +
-               S(state.XMAXCLASS[k]) + " METERS IS= " + S(state.CMAXCLASS[k]) + " ppm";
-        out += kCR;
+               S(state.XMAXCLASS[k]) + " METERS IS= " + S(state.CMAXCLASS[k]) + " ppm" + cr;
     }
-    out += kCR;
-    out += kCR;
-    out += kCR;
-    out += hyphens(97);
-    out += kCR;
+    out += cr + cr + cr;
+    out += hyphens(97) + cr;
     out += "                             MAXIMUM CONCENTRATION AMONG ALL STABILITY CLASSES       "
            "                 ";
-    out += kCR;
-    out += hyphens(97);
-    out += kCR;
-    out += kCR;
-    out += "THE STABILITY CLASS IN WHICH MAXIMUM CONCENTRATION OCCURS IS: " + state.STBMAX;
-    out += kCR;
-    out += "MAXIMUM GROUND LEVEL CONCENTRATION = " + S(state.CMAX) + " ppm";
-    out += kCR;
+    out += cr + hyphens(97) + cr + cr;
+    out += "THE STABILITY CLASS IN WHICH MAXIMUM CONCENTRATION OCCURS IS: " + state.STBMAX + cr;
+    out += "MAXIMUM GROUND LEVEL CONCENTRATION = " + S(state.CMAX) + " ppm" + cr;
     out += "THE DISTANCE FROM LEAK SOURCE AT WHICH MAX CONCENTRATION OCCURS IS= " + S(state.XMAX) +
-           " M";
-    out += kCR;
-    out += kCR;
-    out += kCR;
+           " M" + cr + cr + cr;
     return out;
 }
 
@@ -146,10 +117,7 @@ bool tipDownwash(const CaseRecord& record) {
 
 std::string stackReportHeader(const CaseData& data, const DateTime& stamp) {
     std::string out = "                   R E S U L T S - S T A C K   R E L E A S E            ";
-    out += dateTimeText(stamp);
-    out += kCR;
-    out += hyphens(120);
-    out += kCR;
+    out += dateTimeText(stamp) + cr + hyphens(120) + cr;
     if (classChoice(data.record.STCLASS).kind == ClassKind::All) {
         out += "ST.CL    X      DH      DHF      H      HEFF      SIGMAY       SIGMAZ        "
                "CONC(ppm) ";
@@ -157,10 +125,7 @@ std::string stackReportHeader(const CaseData& data, const DateTime& stamp) {
         out += " X      DH       DHF      H       HEFF        SIGMAY        SIGMAZ           "
                "CONC(ppm)";
     }
-    out += kCR;
-    out += kCR;
-    out += kCR;
-    return out;
+    return out + cr + cr + cr;
 }
 
 std::string WRITERESULTS(const CaseData& data, int16_t i) {
@@ -204,13 +169,12 @@ std::string WRITERESULTS(const CaseData& data, int16_t i) {
 }
 
 std::string stackSweepSeparator() {
-    return hyphens(137) + std::string(kCR);
+    return hyphens(137) + cr;
 }
 
 std::string WRITENOTES(const CaseData& data, const ScreenSnapshot& screens) {
     const CaseRecord& record = data.record;
     const CalcState& state = data.state;
-    const std::string cr(kCR);
     std::string out;
     out += cr + cr + "N    O    T    E    S  :- - - - - " + cr + cr + hyphens(kRule) + cr + cr;
     out += "X IS THE DOWNWIND DISTANCE FROM SOURCE OF LEAKAGE IN METERS" + cr;
@@ -232,7 +196,7 @@ std::string WRITENOTES(const CaseData& data, const ScreenSnapshot& screens) {
     out += "STACK GAS TEMPERATURE = " + S(record.STKGASTEMP) + " degK" + cr;
     out += "AMBIENT TEMPERATURE = " + S(record.AMBTEMP) + " degK" + cr;
     out += "STABILITY CLASS CHOSEN IS: " + record.STCLASS + cr;
-    out += "DISTANCE TO THE MAXIMUM PLUME RISE IS=" + std::string(" ") + S(record.XF) + " M" + cr;
+    out += "DISTANCE TO THE MAXIMUM PLUME RISE IS= " + S(record.XF) + " M" + cr;
     out += hyphens(kRule) + cr + cr + cr;
 
     out += hyphens(kRule) + cr;
@@ -245,11 +209,10 @@ std::string WRITENOTES(const CaseData& data, const ScreenSnapshot& screens) {
 
     const float excessTemperature = record.STKGASTEMP - record.AMBTEMP;
     out += hyphens(kRule) + cr;
-    out += excessTemperature > state.DTC
-               ? "P  L  U  M  E     I  S     B  U  O  Y  A  N  C  Y     D "
-                 " O  M  I  N  A  T  E  D    P  L  U  M  E"
-               : "P  L  U  M  E     I  S     M  O  M  E  N  T  U  M     D "
-                 " O  M  I  N  A  T  E  D    P  L  U  M  E";
+    out += excessTemperature > state.DTC ? "P  L  U  M  E     I  S     B  U  O  Y  A  N  C  Y     "
+                                           "D  O  M  I  N  A  T  E  D    P  L  U  M  E"
+                                         : "P  L  U  M  E     I  S     M  O  M  E  N  T  U  M     "
+                                           "D  O  M  I  N  A  T  E  D    P  L  U  M  E";
     out += cr + hyphens(kRule) + cr + cr + cr;
 
     out += maximaSection(data, screens);
