@@ -39,7 +39,6 @@ void ReportFile::remove() {
         return;
     }
     // A file we may write but not delete (its folder is read-only) can still be emptied.
-    errno = 0;
     std::ofstream out(path_, std::ios::binary | std::ios::trunc);
     if (out.is_open()) {
         out.close();
