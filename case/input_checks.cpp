@@ -88,6 +88,16 @@ void CHECKINPUTS(CaseData& data, const ScreenSnapshot& screens, UserPort& port) 
         port.focusField(field("CMBSTABILITY"));
         return;
     }
+    if (!screens.leak.OPTCONTINUOUS && (r.STCLASS == "A-B" || r.STCLASS == "B-C" || r.STCLASS == "C-D")) {
+        // The puff model has no intermediate classes: it would compute nothing and the
+        // results would show the numbers of an earlier calculation.
+        port.showMessage("THE INTERMEDIATE STABILITY CLASSES A-B, B-C AND C-D CANNOT BE USED FOR AN "
+                         "INSTANTANEOUS RELEASE. CHOOSE ONE OF THE CLASSES A TO F OR ALL",
+                         "ATMOSPHERIC STABILITY", Icon::None);
+        port.emptyField(field("CMBSTABILITY"));
+        port.focusField(field("CMBSTABILITY"));
+        return;
+    }
     if (upper(screens.dispersion.TXTDISTANCE) != "ALL" && r.DISTANCE <= 0.0f) {
         refuseField(port, "ENTER CORRECT VALUE FOR DISTANCE AT WHICH YOU WANT TO FIND OUT GLC",
                     "GAS DISPERSION MODEL - RELEASE AT GROUND LEVEL", Icon::Information,

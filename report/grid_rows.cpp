@@ -42,7 +42,10 @@ void fillAllClasses(ResultGrid& grid, int row, CaseData& data, const ScreenSnaps
 
 } // namespace
 
+// A new layout starts from empty cells: a cell this run does not fill (a class text that
+// computes nothing) must not go on showing a number of an earlier run as if it were new.
 void GRIDHEADSWEEP(ResultGrid& grid, const CaseRecord& record) {
+    grid.clearTexts();
     grid.setRows(kTableSize);
     if (classChoice(record.STCLASS).kind == ClassKind::All) {
         grid.setCols(kAllColumns);
@@ -58,6 +61,7 @@ void GRIDHEADSWEEP(ResultGrid& grid, const CaseRecord& record) {
 }
 
 void GRIDHEADPOINT(ResultGrid& grid, const CaseRecord& record) {
+    grid.clearTexts();
     grid.setRows(2);
     if (classChoice(record.STCLASS).kind == ClassKind::All) {
         grid.setCols(kAllColumns);

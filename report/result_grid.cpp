@@ -80,4 +80,12 @@ void ResultGrid::setText(int row, int col, std::string text) {
     cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
 }
 
+void ResultGrid::clearTexts() {
+    for (auto& row : cells_) {
+        for (auto& cell : row) {
+            cell.clear();
+        }
+    }
+}
+
 } // namespace gasdisp

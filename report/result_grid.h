@@ -5,8 +5,7 @@
 // Like a grid control, the grid keeps its cells when its counts change: a cell whose
 // row and column still exist keeps its text, width, height and alignment; cells cut
 // off by a smaller count are gone, and rows or columns added later start empty with
-// the default sizes. Nothing else clears a cell, so a run that does not write a cell
-// leaves the text of an earlier run in it.
+// the default sizes. The grid layouts of a run empty every cell first (clearTexts).
 
 #include <string>
 #include <vector>
@@ -37,6 +36,8 @@ class ResultGrid {
 
     const std::string& text(int row, int col) const;
     void setText(int row, int col, std::string text);
+    // Empties every cell; counts, sizes and alignments stay.
+    void clearTexts();
 
     // Size of the grid control itself.
     int width() const { return width_; }

@@ -106,6 +106,17 @@ TEST(InputChecks, ClassDistanceAndDurationInThisOrder) {
     EXPECT_EQ(validate(s), Log{});
 }
 
+TEST(InputChecks, AnInstantaneousReleaseHasNoIntermediateClasses) {
+    ScreenSnapshot s = ammoniaScreens();
+    s.leak.OPTCONTINUOUS = false;
+    s.leak.OPTINSTANTANEOUS = true;
+    s.dispersion.CMBSTABILITY = "B-C";
+    EXPECT_EQ(validate(s), (Log{"message ATMOSPHERIC STABILITY | THE INTERMEDIATE STABILITY CLASSES "
+                                "A-B, B-C AND C-D CANNOT BE USED FOR AN INSTANTANEOUS RELEASE. "
+                                "CHOOSE ONE OF THE CLASSES A TO F OR ALL",
+                                "empty CMBSTABILITY", "focus CMBSTABILITY"}));
+}
+
 TEST(InputChecks, ReleaseAtHeight) {
     ScreenSnapshot s = stackScreens();
     s.dispersion.TXTHEIGHT = "0";

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"instantaneous_ground_F_sweep", atGround(instantaneousLeak(), "F", "ALL")},
         GoldenCase{"instantaneous_height_ALL_1000m",
                    atHeight(instantaneousLeak(), "15", false, "ALL", "1000")},
-        GoldenCase{"instantaneous_ground_A-B_350m", atGround(instantaneousLeak(), "A-B", "350")},
+        GoldenCase{"instantaneous_ground_C_350m", atGround(instantaneousLeak(), "C", "350")},
         // The request for the stability screen computes nothing: headers and notes only.
         GoldenCase{"continuous_ground_WANT_sweep",
                    atGround(continuousLeak(),

@@ -199,7 +199,7 @@ TEST(GridRows, CellsUseTheGivenDecimalSeparator) {
     EXPECT_EQ(grid.text(1, 1), "0,5");
 }
 
-TEST(GridRows, AnUnknownClassWritesNothingAndLeavesOldCells) {
+TEST(GridRows, AnUnknownClassWritesNothingAndShowsNoOldNumbers) {
     CaseData data = numberedTables("A");
     const ScreenSnapshot screens = groundRelease();
     ResultGrid grid;
@@ -211,7 +211,7 @@ TEST(GridRows, AnUnknownClassWritesNothingAndLeavesOldCells) {
     GRIDHEADSWEEP(grid, data.record);
     EXPECT_EQ(grid.text(0, 1), "WANT(ppm)");
     EXPECT_TRUE(GRIDROWSWEEP(grid, data, screens, 4, '.').empty());
-    EXPECT_EQ(grid.text(4, 1), "1004") << "the cell of the earlier run stays";
+    EXPECT_EQ(grid.text(4, 1), "") << "no number of the earlier run is left";
     GRIDHEADPOINT(grid, data.record);
     EXPECT_TRUE(GRIDROWPOINT(grid, data, screens, 4, '.').empty());
 }
