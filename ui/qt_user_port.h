@@ -1,0 +1,44 @@
+#pragma once
+// The core's way of talking to the user, answered with message boxes and the screens'
+// own controls.
+
+#include "case/user_port.h"
+
+#include <QMessageBox>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace gasdisp {
+
+class QtUserPort : public UserPort {
+  public:
+    // Finds the control a FieldRef names (nullptr when that screen does not exist yet).
+    using FieldResolver = std::function<QWidget*(FieldRef)>;
+    // Opens a help or notes window by its form name.
+    using WindowOpener = std::function<void(std::string_view)>;
+
+    QtUserPort(FieldResolver resolver, WindowOpener opener);
+
+    void showMessage(const std::string& text, const std::string& title, Icon icon) override;
+    bool askYesNo(const std::string& text, const std::string& title, Icon icon,
+                  Button defaultButton) override;
+    void emptyField(FieldRef field) override;
+    void focusField(FieldRef field) override;
+    void showWindow(std::string_view formName) override;
+
+    // Tests answer the message boxes through this instead of a person: it gets the box,
+    // fully set up, and returns the button pressed. Unset, the box is shown modally.
+    static std::function<QMessageBox::StandardButton(QMessageBox&)>& answerHook();
+
+  private:
+    QMessageBox::StandardButton run(QMessageBox& box);
+
+    FieldResolver resolver_;
+    WindowOpener opener_;
+};
+
+} // namespace gasdisp
