@@ -1,13 +1,13 @@
 #include "ui/gasdisp_app.h"
 
 #include "ui/dispersion_screen.h"
+#include "ui/info_windows.h"
 #include "ui/leak_rate_screen.h"
 #include "ui/source_screen.h"
 #include "ui/stability_screen.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QCloseEvent>
 #include <QWidget>
 
 namespace gasdisp {
@@ -18,6 +18,7 @@ ScreenType& createOnce(QPointer<ScreenType>& screen, GasDispApp& app) {
     if (screen.isNull()) {
         screen = new ScreenType(app);
         screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->installEventFilter(&app);
     }
     return *screen;
 }
@@ -93,19 +94,18 @@ void GasDispApp::calculate() {
 
 void GasDispApp::openWindow(std::string_view formName) {
     auto found = windows_.find(formName);
-    if (found == windows_.end() || found->second.isNull()) {
-        // Until the help and information windows are written, a plain window stands in.
-        auto* window = new QWidget;
-        const QString name = QString::fromUtf8(formName.data(), qsizetype(formName.size()));
-        window->setObjectName(name);
-        window->setWindowTitle(name);
-        auto* layout = new QVBoxLayout(window);
-        layout->addWidget(new QLabel(name, window));
-        found = windows_.insert_or_assign(std::string(formName), QPointer<QWidget>(window)).first;
+    if (found == windows_.end()) {
+        found = windows_.emplace(std::string(formName), QPointer<QWidget>()).first;
     }
-    found->second->show();
-    found->second->raise();
-    found->second->activateWindow();
+    // A window that unloads itself (the tip and directions windows) comes back afresh.
+    if (found->second.isNull()) {
+        found->second = createInfoWindow(*this, formName);
+    }
+    if (QWidget* window = found->second.data()) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 QWidget* GasDispApp::windowIfOpen(std::string_view formName) const {
@@ -114,11 +114,36 @@ QWidget* GasDispApp::windowIfOpen(std::string_view formName) const {
 }
 
 void GasDispApp::quitProgram() {
+    quitting_ = true;
+    // Unloaded in this order; windows never opened are skipped.
+    const char* order[] = {"frmTip",     "FRMLEAKRATE", "FRMSOURCE",
+                           "FRMGASDISPERSION", "FRMHELP1", "FRMRESULTS",
+                           "FRMABOUTME", "FRMANALYSISOFRESULTS", "FRMHELP",
+                           "FRMNEXT",    "FRMSTABILITYCLASS"};
+    for (const char* name : order) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String(name)) {
+                window->close();
+            }
+        }
+    }
+    // The rest (stability tables and notes) close with the program.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        window->hide();
+        window->close();
     }
     emit quitRequested();
     QApplication::quit();
+}
+
+bool GasDispApp::eventFilter(QObject* watched, QEvent* event) {
+    // Closing a working screen by its window frame ends the program as its quit command does;
+    // the screens themselves only ever hide, so any other close is the frame's.
+    if (event->type() == QEvent::Close && !quitting_) {
+        event->ignore();
+        quitProgram();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace gasdisp

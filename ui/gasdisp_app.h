@@ -68,7 +68,11 @@ class GasDispApp : public QObject {
   signals:
     void quitRequested();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    bool quitting_ = false;
     std::filesystem::path reportFolder_;
     CaseData data_;
     QtUserPort port_;
