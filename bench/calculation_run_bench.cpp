@@ -77,8 +77,12 @@ void runWith(benchmark::State& state, bool writeReport) {
     std::filesystem::remove_all(folder);
 }
 
-void BM_StackSweepAllClassesWithReport(benchmark::State& state) { runWith(state, true); }
-void BM_StackSweepAllClassesCalculationOnly(benchmark::State& state) { runWith(state, false); }
+void BM_StackSweepAllClassesWithReport(benchmark::State& state) {
+    runWith(state, true);
+}
+void BM_StackSweepAllClassesCalculationOnly(benchmark::State& state) {
+    runWith(state, false);
+}
 
 BENCHMARK(BM_StackSweepAllClassesWithReport)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StackSweepAllClassesCalculationOnly)->Unit(benchmark::kMicrosecond);

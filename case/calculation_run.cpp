@@ -31,10 +31,12 @@ std::string stabilityCode(const std::string& dropDownText) {
     return code.substr(first, code.find_last_not_of(' ') - first + 1);
 }
 
-bool sourceModelUsed(const LeakRateScreen& leak) { return !leak.OPTYES && leak.OPTCONTINUOUS; }
+bool sourceModelUsed(const LeakRateScreen& leak) {
+    return !leak.OPTYES && leak.OPTCONTINUOUS;
+}
 
 struct LeakSource {
-    double rate;           // value of the leak-rate field
+    double rate; // value of the leak-rate field
     double molecularWeight;
     FieldRef rateField;
     FieldRef weightField;
@@ -42,11 +44,15 @@ struct LeakSource {
 
 LeakSource leakSource(const ScreenSnapshot& s) {
     if (sourceModelUsed(s.leak)) {
-        return {textValue(s.source.TXTLEAKRATE), textValue(s.source.TXTMW),
-                {Screen::Source, "TXTLEAKRATE"}, {Screen::Source, "TXTMW"}};
+        return {textValue(s.source.TXTLEAKRATE),
+                textValue(s.source.TXTMW),
+                {Screen::Source, "TXTLEAKRATE"},
+                {Screen::Source, "TXTMW"}};
     }
-    return {textValue(s.leak.TXTLEAKRATE), textValue(s.leak.TXTMOLWT),
-            {Screen::LeakRate, "TXTLEAKRATE"}, {Screen::LeakRate, "TXTMOLWT"}};
+    return {textValue(s.leak.TXTLEAKRATE),
+            textValue(s.leak.TXTMOLWT),
+            {Screen::LeakRate, "TXTLEAKRATE"},
+            {Screen::LeakRate, "TXTMOLWT"}};
 }
 
 float leakInMilligrams(const ScreenSnapshot& s, double rate) {
@@ -64,7 +70,9 @@ float leakInMilligrams(const ScreenSnapshot& s, double rate) {
     return static_cast<float>(double(v) * 1000.0);
 }
 
-bool fitsFloat(double v) { return std::isfinite(v) && std::fabs(v) <= double(FLT_MAX); }
+bool fitsFloat(double v) {
+    return std::isfinite(v) && std::fabs(v) <= double(FLT_MAX);
+}
 
 // Checks made before anything is deleted, computed or stored: values the tables and
 // the single-precision record cannot hold.
@@ -115,7 +123,9 @@ bool preChecks(const ScreenSnapshot& s, UserPort& port) {
     return true;
 }
 
-bool finite(float v) { return std::isfinite(v); }
+bool finite(float v) {
+    return std::isfinite(v);
+}
 
 // Everything a step may have written at index i, and the scalars it leaves behind.
 bool stepIsFinite(const CaseData& data, const ScreenSnapshot& screens, int i) {
@@ -144,7 +154,9 @@ bool stepIsFinite(const CaseData& data, const ScreenSnapshot& screens, int i) {
 
 } // namespace
 
-bool isDistanceSweep(const DispersionScreen& screen) { return upper(screen.TXTDISTANCE) == "ALL"; }
+bool isDistanceSweep(const DispersionScreen& screen) {
+    return upper(screen.TXTDISTANCE) == "ALL";
+}
 
 bool GETSOURCE(CaseRecord& record, const ScreenSnapshot& screens) {
     const LeakSource leak = leakSource(screens);

@@ -18,7 +18,9 @@ class CaseFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 std::string typeName(const json& value) {
     if (value.is_object()) {
@@ -127,8 +129,8 @@ std::vector<OptionField> leakOptions(LeakRateScreen& l) {
             {"find_out", "yes", "no", &l.OPTYES2, &l.OPTNO2}};
 }
 std::vector<TextField> sourceTexts(SourceScreen& s) {
-    return {{"k", &s.Text1},           {"leak_area", &s.Text2},        {"vessel_volume", &s.Text3},
-            {"pressure", &s.Text4},    {"temperature", &s.Text6},      {"molecular_weight", &s.TXTMW},
+    return {{"k", &s.Text1},        {"leak_area", &s.Text2},   {"vessel_volume", &s.Text3},
+            {"pressure", &s.Text4}, {"temperature", &s.Text6}, {"molecular_weight", &s.TXTMW},
             {"duration", &s.Text8}};
 }
 std::vector<TextField> dispersionTexts(DispersionScreen& d) {
@@ -173,7 +175,8 @@ CaseFileResult parseCaseFile(std::string_view text) {
     try {
         if (!root.is_object()) {
             throw CaseFileError("expected an object with the keys \"leak\", \"source\" and "
-                                "\"dispersion\", found " + typeName(root));
+                                "\"dispersion\", found " +
+                                typeName(root));
         }
         for (const auto& [key, value] : root.items()) {
             if (key != "leak" && key != "source" && key != "dispersion") {
@@ -184,7 +187,8 @@ CaseFileResult parseCaseFile(std::string_view text) {
         ScreenSnapshot s;
         readScreen(root, "leak", leakTexts(s.leak), leakOptions(s.leak));
         readScreen(root, "source", sourceTexts(s.source), {});
-        readScreen(root, "dispersion", dispersionTexts(s.dispersion), dispersionOptions(s.dispersion));
+        readScreen(root, "dispersion", dispersionTexts(s.dispersion),
+                   dispersionOptions(s.dispersion));
         result.screens = std::move(s);
     } catch (const CaseFileError& e) {
         result.error = e.what();
@@ -211,7 +215,8 @@ std::string caseFileText(const ScreenSnapshot& screens) {
     json root = json::object();
     root["leak"] = screenObject(leakTexts(s.leak), leakOptions(s.leak));
     root["source"] = screenObject(sourceTexts(s.source), {});
-    root["dispersion"] = screenObject(dispersionTexts(s.dispersion), dispersionOptions(s.dispersion));
+    root["dispersion"] =
+        screenObject(dispersionTexts(s.dispersion), dispersionOptions(s.dispersion));
     return root.dump(2) + "\n";
 }
 

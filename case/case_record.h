@@ -29,8 +29,12 @@ enum StabilityClass : int { A = 0, B, C, D, E, F };
 inline constexpr int kClassCount = 6;
 inline constexpr std::array<const char*, kClassCount> kClassLetters{"A", "B", "C", "D", "E", "F"};
 // Class index XP runs 1 (A) to 6 (F).
-inline StabilityClass classOfIndex(int16_t xp) { return static_cast<StabilityClass>(xp - 1); }
-inline int16_t indexOfClass(StabilityClass c) { return static_cast<int16_t>(c + 1); }
+inline StabilityClass classOfIndex(int16_t xp) {
+    return static_cast<StabilityClass>(xp - 1);
+}
+inline int16_t indexOfClass(StabilityClass c) {
+    return static_cast<int16_t>(c + 1);
+}
 
 // Program-wide inputs, result tables and window state.
 struct CaseRecord {
@@ -38,10 +42,10 @@ struct CaseRecord {
     float LASTX = 0.0f; // graph pen position, graph units
     float LASTY = 0.0f;
 
-    float LEAKRATE = 0.0f; // mg/s or mg
-    int16_t MOLWT = 0;     // g/mol
-    float H = 0.0f;        // release height after stack-tip downwash, m
-    float HEFF = 0.0f;     // effective height, m
+    float LEAKRATE = 0.0f;  // mg/s or mg
+    int16_t MOLWT = 0;      // g/mol
+    float H = 0.0f;         // release height after stack-tip downwash, m
+    float HEFF = 0.0f;      // effective height, m
     float WINDSPEED = 0.0f; // at 10 m, m/s
     float UH = 0.0f;        // at the release height, m/s
     std::string STCLASS;
@@ -58,8 +62,8 @@ struct CaseRecord {
     Table CONCAB{};
     Table CONCBC{};
     Table CONCCD{};
-    std::array<Table, kClassCount> DITD{};    // DITDA .. DITDF
-    std::array<Table, kClassCount> SIGMAY{};  // plume
+    std::array<Table, kClassCount> DITD{};   // DITDA .. DITDF
+    std::array<Table, kClassCount> SIGMAY{}; // plume
     std::array<Table, kClassCount> SIGMAZ{};
     std::array<Table, kClassCount> PSIGMAY{}; // puff
     std::array<Table, kClassCount> PSIGMAZ{};
@@ -68,12 +72,12 @@ struct CaseRecord {
 // Calculation state kept with the dispersion input screen.
 struct CalcState {
     Flag CHECK = kFalse;
-    float S = 0.0f;   // stable-stratification parameter, 1/s^2
-    float FB = 0.0f;  // buoyancy flux, m^4/s^3
-    float FM = 0.0f;  // momentum flux, m^4/s^2
-    int16_t XP = 0;   // class index 1 (A) .. 6 (F)
-    float DTC = 0.0f; // crossover temperature difference, K
-    float DH = 0.0f;  // plume rise at the receptor, m
+    float S = 0.0f;                  // stable-stratification parameter, 1/s^2
+    float FB = 0.0f;                 // buoyancy flux, m^4/s^3
+    float FM = 0.0f;                 // momentum flux, m^4/s^2
+    int16_t XP = 0;                  // class index 1 (A) .. 6 (F)
+    float DTC = 0.0f;                // crossover temperature difference, K
+    float DH = 0.0f;                 // plume rise at the receptor, m
     std::array<float, 4> DHCLASS{};  // DHA .. DHD
     std::array<float, 4> DHFCLASS{}; // DHFA .. DHFD
     float CMAX = 0.0f;

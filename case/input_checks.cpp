@@ -8,7 +8,9 @@
 namespace gasdisp {
 namespace {
 
-constexpr FieldRef field(std::string_view name) { return FieldRef{Screen::Dispersion, name}; }
+constexpr FieldRef field(std::string_view name) {
+    return FieldRef{Screen::Dispersion, name};
+}
 
 // Show the message, empty the field and put the focus into it.
 void refuseField(UserPort& port, const std::string& text, const std::string& title, Icon icon,
@@ -34,8 +36,8 @@ bool checkWind(const CaseRecord& r, const ScreenSnapshot& screens, UserPort& por
             return true;
         }
         refuseField(port, "ENTER CORRECT VALUE FOR WIND VELOCITY IN M/SEC",
-                    "GAS DISPERSION MODEL - INSTANTANEOUS RELEASE AT GROUND LEVEL", Icon::Exclamation,
-                    "TXTWIND");
+                    "GAS DISPERSION MODEL - INSTANTANEOUS RELEASE AT GROUND LEVEL",
+                    Icon::Exclamation, "TXTWIND");
         return false;
     }
     const std::string title = "GAS DISPERSION MODEL - CONTINUOUS RELEASE AT GROUND LEVEL";
@@ -81,19 +83,22 @@ void CHECKINPUTS(CaseData& data, const ScreenSnapshot& screens, UserPort& port) 
         return;
     }
     if (!isValidStabilityCode(r.STCLASS)) {
-        port.showMessage("CHOOSE CORRECT ATMOSPHERIC STABILITY CLASS & IF U DON'T KNOW, CHOOSE WANT "
-                         "TO FINDOUT FROM PULL DOWN MENU & PRESS 'GO'",
-                         "ATMOSPHERIC STABILITY", Icon::None);
+        port.showMessage(
+            "CHOOSE CORRECT ATMOSPHERIC STABILITY CLASS & IF U DON'T KNOW, CHOOSE WANT "
+            "TO FINDOUT FROM PULL DOWN MENU & PRESS 'GO'",
+            "ATMOSPHERIC STABILITY", Icon::None);
         port.emptyField(field("CMBSTABILITY"));
         port.focusField(field("CMBSTABILITY"));
         return;
     }
-    if (!screens.leak.OPTCONTINUOUS && (r.STCLASS == "A-B" || r.STCLASS == "B-C" || r.STCLASS == "C-D")) {
+    if (!screens.leak.OPTCONTINUOUS &&
+        (r.STCLASS == "A-B" || r.STCLASS == "B-C" || r.STCLASS == "C-D")) {
         // The puff model has no intermediate classes: it would compute nothing and the
         // results would show the numbers of an earlier calculation.
-        port.showMessage("THE INTERMEDIATE STABILITY CLASSES A-B, B-C AND C-D CANNOT BE USED FOR AN "
-                         "INSTANTANEOUS RELEASE. CHOOSE ONE OF THE CLASSES A TO F OR ALL",
-                         "ATMOSPHERIC STABILITY", Icon::None);
+        port.showMessage(
+            "THE INTERMEDIATE STABILITY CLASSES A-B, B-C AND C-D CANNOT BE USED FOR AN "
+            "INSTANTANEOUS RELEASE. CHOOSE ONE OF THE CLASSES A TO F OR ALL",
+            "ATMOSPHERIC STABILITY", Icon::None);
         port.emptyField(field("CMBSTABILITY"));
         port.focusField(field("CMBSTABILITY"));
         return;

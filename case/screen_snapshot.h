@@ -23,13 +23,13 @@ struct LeakRateScreen {
 
 // FRMSOURCE: input fields and the average leak rate it hands over.
 struct SourceScreen {
-    std::string Text1;  // k = cp/cv
-    std::string Text2;  // leak area, sq.ft
-    std::string Text3;  // vessel volume, cubic ft
-    std::string Text4;  // pressure, psia
-    std::string Text6;  // temperature, degrees Rankine
-    std::string TXTMW;  // molecular weight
-    std::string Text8;  // duration of release, minutes
+    std::string Text1;       // k = cp/cv
+    std::string Text2;       // leak area, sq.ft
+    std::string Text3;       // vessel volume, cubic ft
+    std::string Text4;       // pressure, psia
+    std::string Text6;       // temperature, degrees Rankine
+    std::string TXTMW;       // molecular weight
+    std::string Text8;       // duration of release, minutes
     std::string TXTLEAKRATE; // average leak rate, lb/s (an output field)
     bool operator==(const SourceScreen&) const = default;
 };

@@ -26,7 +26,8 @@ bool walkToDispersionScreen(ScreenSnapshot& screens, CaseData& data, UserPort& p
             return false;
         }
         DepressurisationModel model;
-        const ResultsCommandResult results = resultsCommand(screens.source, model, data.record, port);
+        const ResultsCommandResult results =
+            resultsCommand(screens.source, model, data.record, port);
         if (results.outcome != ResultsOutcome::LeakRateFound &&
             results.outcome != ResultsOutcome::LeakToStart) {
             return false;

@@ -22,7 +22,8 @@ namespace {
 // who presses the default button (No) would give, unless told to proceed at low wind.
 class CommandLinePort : public UserPort {
   public:
-    CommandLinePort(std::ostream& err, bool proceedLowWind) : err_(err), proceedLowWind_(proceedLowWind) {}
+    CommandLinePort(std::ostream& err, bool proceedLowWind)
+        : err_(err), proceedLowWind_(proceedLowWind) {}
 
     void showMessage(const std::string& text, const std::string& title, Icon) override {
         err_ << title << ": " << text << "\n";
@@ -71,7 +72,9 @@ void printGrid(const ResultGrid& grid, std::ostream& out) {
 }
 
 // A value as the grid shows it, as a JSON number.
-double shownValue(float value) { return std::stod(plainNumberText(value)); }
+double shownValue(float value) {
+    return std::stod(plainNumberText(value));
+}
 
 void printJson(const ReportingListener& listener, const ResultGrid& grid, const CaseData& data,
                std::ostream& out) {
@@ -86,7 +89,8 @@ void printJson(const ReportingListener& listener, const ResultGrid& grid, const 
     nlohmann::json result = {
         {"caption", listener.caption()},
         {"grid", rows},
-        {"report", listener.failed() ? nlohmann::json() : nlohmann::json(listener.reportPath().string())},
+        {"report",
+         listener.failed() ? nlohmann::json() : nlohmann::json(listener.reportPath().string())},
         {"cmax", shownValue(data.state.CMAX)},
         {"xmax", shownValue(data.state.XMAX)},
         {"stbmax", data.state.STBMAX},
@@ -97,13 +101,15 @@ void printJson(const ReportingListener& listener, const ResultGrid& grid, const 
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CLI::App app{"gasdisp-cli: ground-level concentrations downwind of a gas release, from a case file"};
+    CLI::App app{
+        "gasdisp-cli: ground-level concentrations downwind of a gas release, from a case file"};
     std::string casePath;
     std::string reportDir = ".";
     bool json = false;
     bool proceedLowWind = false;
     app.add_option("CASE", casePath, "case file (JSON)")->required();
-    app.add_option("--report-dir", reportDir, "folder of the report file (default: current folder)");
+    app.add_option("--report-dir", reportDir,
+                   "folder of the report file (default: current folder)");
     app.add_flag("--json", json, "print one JSON object instead of the caption and the grid");
     app.add_flag("--proceed-low-wind", proceedLowWind,
                  "go on below 2 m/s: answer the second low-wind question Yes");
@@ -114,7 +120,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out << app.help();
         return kExitCompleted;
     } catch (const CLI::ParseError& e) {
-        err << "gasdisp-cli: " << e.what() << "\n" << "usage: gasdisp-cli CASE.json [--report-dir DIR] [--json] [--proceed-low-wind]\n";
+        err << "gasdisp-cli: " << e.what() << "\n"
+            << "usage: gasdisp-cli CASE.json [--report-dir DIR] [--json] [--proceed-low-wind]\n";
         return kExitBadCaseFile;
     }
 

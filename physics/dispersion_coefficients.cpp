@@ -51,14 +51,18 @@ void puffSigma(CaseRecord& r, StabilityClass cls, float n, int i) {
     const double step = n;
     r.PSIGMAY[cls][i] = static_cast<float>(step * k.my * 100.0 + k.ky);
     r.PSIGMAZ[cls][i] = static_cast<float>(n <= 10.0f ? step * k.mzNear * 100.0 + k.kzNear
-                                                       : step * k.mzFar * 100.0 + k.kzFar);
+                                                      : step * k.mzFar * 100.0 + k.kzFar);
 }
 
 } // namespace
 
-double LOGTEN(float v) { return std::log(double(v)) / std::log(10.0); }
+double LOGTEN(float v) {
+    return std::log(double(v)) / std::log(10.0);
+}
 
-int stepIndex(float n) { return static_cast<int>(std::nearbyint(n)); }
+int stepIndex(float n) {
+    return static_cast<int>(std::nearbyint(n));
+}
 
 void SIGMA(CaseData& data, const ScreenSnapshot& screens, StabilityClass c, float n) {
     const int i = stepIndex(n);

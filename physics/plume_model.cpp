@@ -69,7 +69,8 @@ void allClassesStep(CaseData& data, const ScreenSnapshot& screens, float n, floa
         if (screens.dispersion.OPTGROUND) {
             r.CONC[c][i] = plumeConcentration(r, c, i, r.WINDSPEED, 0.0, true);
         } else {
-            r.UH = windAtHeight(r.WINDSPEED, He, windExponent(c, screens.dispersion.OPTRURALTERRAIN));
+            r.UH =
+                windAtHeight(r.WINDSPEED, He, windExponent(c, screens.dispersion.OPTRURALTERRAIN));
             st.VH[c] = r.UH;
             if (screens.dispersion.OPTYES) {
                 st.XP = indexOfClass(c);
@@ -85,8 +86,8 @@ void allClassesStep(CaseData& data, const ScreenSnapshot& screens, float n, floa
     }
 }
 
-void mix(CaseData& data, const ScreenSnapshot& screens, float n, float TIMEFACTOR,
-         StabilityClass L, Table& mean, bool correctNeighbours) {
+void mix(CaseData& data, const ScreenSnapshot& screens, float n, float TIMEFACTOR, StabilityClass L,
+         Table& mean, bool correctNeighbours) {
     CaseRecord& r = data.record;
     CalcState& st = data.state;
     const auto U = static_cast<StabilityClass>(L + 1);

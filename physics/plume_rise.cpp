@@ -7,11 +7,23 @@
 namespace gasdisp {
 namespace {
 
-double pw(double base, double exponent) { return std::pow(base, exponent); }
+double pw(double base, double exponent) {
+    return std::pow(base, exponent);
+}
 
 // The height reached: the rise at x while it is below the final rise, else the final rise.
 float heightWithRise(float H, float DH, float DHF) {
     return static_cast<float>(DH < DHF ? double(H) + DH : double(H) + DHF);
+}
+
+// The two-thirds law of a buoyant plume at x, and the height it reaches: the final rise
+// from XF on, before it the smaller of the two.
+void buoyantRiseAt(CaseData& data, float x, double u) {
+    CaseRecord& r = data.record;
+    CalcState& st = data.state;
+    st.DH = static_cast<float>(1.6 * pw(st.FB, 0.33333) * pw(x, 0.66666) / u);
+    r.HEFF =
+        x >= r.XF ? static_cast<float>(double(r.H) + r.DHF) : heightWithRise(r.H, st.DH, r.DHF);
 }
 
 } // namespace
@@ -31,7 +43,8 @@ void PLUMERISE(CaseData& data, const ScreenSnapshot& screens, float n) {
     if (velocityRatio < 1.5f) {
         r.H = static_cast<float>(double(r.H) + 2.0 * dia * (double(vs) / u - 1.5));
     }
-    st.FB = static_cast<float>(double(dia) * dia * (double(vs) * 9.807) / 4.0 * (1.0 - double(Ta) / Ts));
+    st.FB = static_cast<float>(double(dia) * dia * (double(vs) * 9.807) / 4.0 *
+                               (1.0 - double(Ta) / Ts));
     st.FM = static_cast<float>(double(vs) * vs * dia * dia * Ta / (4.0 * Ts));
 
     const auto single = singleClass(r.STCLASS);
@@ -62,10 +75,10 @@ void BUOYANTRISE(CaseData& data, const ScreenSnapshot&, float n) {
     CalcState& st = data.state;
     const double u = r.UH;
     const float x = 100.0f * n;
-    r.XF = static_cast<float>(st.FB >= 55.0f ? 119.0 * pw(st.FB, 0.4) : 49.0 * pw(st.FB, 5.0 / 8.0));
+    r.XF =
+        static_cast<float>(st.FB >= 55.0f ? 119.0 * pw(st.FB, 0.4) : 49.0 * pw(st.FB, 5.0 / 8.0));
     r.DHF = static_cast<float>(1.6 * pw(st.FB, 0.33333) * pw(r.XF, 0.66666) / u);
-    st.DH = static_cast<float>(1.6 * pw(st.FB, 0.33333) * pw(x, 0.66666) / u);
-    r.HEFF = x >= r.XF ? static_cast<float>(double(r.H) + r.DHF) : heightWithRise(r.H, st.DH, r.DHF);
+    buoyantRiseAt(data, x, u);
 }
 
 void MOMENTUMRISE(CaseData& data, const ScreenSnapshot&, float n) {
@@ -91,8 +104,7 @@ void MOMENTUMRISE(CaseData& data, const ScreenSnapshot&, float n) {
         return;
     }
     const auto betaJ = static_cast<float>(u / vs + 0.333333);
-    st.DH = static_cast<float>(
-        pw(3.0 * st.FM * x / (double(betaJ) * betaJ * u * u), 0.333333));
+    st.DH = static_cast<float>(pw(3.0 * st.FM * x / (double(betaJ) * betaJ * u * u), 0.333333));
     r.HEFF = heightWithRise(r.H, st.DH, r.DHF);
 }
 
@@ -103,8 +115,7 @@ void STABLEBUOYANTRISE(CaseData& data, const ScreenSnapshot&, float n) {
     const float x = 100.0f * n;
     r.XF = static_cast<float>(2.0715 * u / pw(st.S, 0.5));
     r.DHF = static_cast<float>(2.6 * pw(st.FB / (u * st.S), 0.333333));
-    st.DH = static_cast<float>(1.6 * pw(st.FB, 0.33333) * pw(x, 0.66666) / u);
-    r.HEFF = x >= r.XF ? static_cast<float>(double(r.H) + r.DHF) : heightWithRise(r.H, st.DH, r.DHF);
+    buoyantRiseAt(data, x, u);
 }
 
 void STABLEMOMENTUMRISE(CaseData& data, const ScreenSnapshot&, float n) {
@@ -125,9 +136,8 @@ void STABLEMOMENTUMRISE(CaseData& data, const ScreenSnapshot&, float n) {
         return;
     }
     const auto betaJ = static_cast<float>(u / vs + 0.33333);
-    st.DH = static_cast<float>(pw(3.0 * st.FM * std::sin(rootS * x / u) /
-                                      (rootS * betaJ * betaJ * u),
-                                  0.3333333));
+    st.DH = static_cast<float>(
+        pw(3.0 * st.FM * std::sin(rootS * x / u) / (rootS * betaJ * betaJ * u), 0.3333333));
     const float limit = r.DHF < V ? r.DHF : V;
     r.HEFF = heightWithRise(r.H, st.DH, limit);
 }

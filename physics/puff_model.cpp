@@ -57,7 +57,8 @@ void allClassesPuff(CaseData& data, const ScreenSnapshot& screens, float n) {
     for (int k = 0; k < kClassCount; ++k) {
         const auto c = static_cast<StabilityClass>(k);
         if (!atGround) {
-            r.UH = windAtHeight(r.WINDSPEED, He, windExponent(c, screens.dispersion.OPTRURALTERRAIN));
+            r.UH =
+                windAtHeight(r.WINDSPEED, He, windExponent(c, screens.dispersion.OPTRURALTERRAIN));
             st.VH[c] = r.UH;
             if (screens.dispersion.OPTYES) {
                 st.XP = indexOfClass(c);

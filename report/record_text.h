@@ -5,6 +5,7 @@
 // quote, CR LF. The text may hold CR LF line breaks of its own and is never escaped.
 
 #include "case/run_listener.h"
+#include "case/screen_snapshot.h"
 
 #include <string>
 #include <string_view>
@@ -23,6 +24,16 @@ std::string framedRecord(std::string_view text);
 
 // "YYYY-MM-DD HH:MM:SS"
 std::string dateTimeText(const DateTime& stamp);
+
+// The maxima part of the notes: for a sweep over all distances only. The two files differ
+// in the blank that starts their lines and in the lengths of the rules.
+struct MaximaLayout {
+    std::string_view lead;
+    int classesRule;
+    int overallRule;
+};
+std::string maximaSection(const CaseData& data, const ScreenSnapshot& screens,
+                          const MaximaLayout& layout);
 
 // Fixed lines both files share.
 inline constexpr std::string_view kWindClassLabels[] = {

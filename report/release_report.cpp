@@ -1,6 +1,5 @@
 #include "report/release_report.h"
 
-#include "case/calculation_run.h"
 #include "report/class_choice.h"
 #include "report/number_text.h"
 #include "report/record_text.h"
@@ -155,39 +154,6 @@ std::string windSection(const CaseData& data, const ScreenSnapshot& screens) {
     return out;
 }
 
-std::string maximaSection(const CaseData& data, const ScreenSnapshot& screens) {
-    if (!isDistanceSweep(screens.dispersion)) {
-        return {};
-    }
-    const CaseRecord& record = data.record;
-    const CalcState& state = data.state;
-    std::string out;
-    if (classChoice(record.STCLASS).kind != ClassKind::All) {
-        out += " MAXIMUM GROUND LEVEL CONCENTRATION =  " + S(state.CMAX) + " ppm" + cr;
-        out += " THE DISTANCE FROM LEAK SOURCE AT WHICH MAX CONCENTRATION OCCURS IS: " +
-               S(state.XMAX) + " M" + cr + cr + cr;
-        return out;
-    }
-    out += hyphens(155) + cr;
-    out += "                           MAXIMUM CONCENTRATIONS IN VARIOUS STABILITY CLASSES";
-    out += cr + hyphens(155) + cr + cr;
-    for (int c = 0; c < kClassCount; ++c) {
-        const auto k = static_cast<std::size_t>(c);
-        out += std::string(" IN CLASS '") + kClassLetters[k] +
-               "' STABILITY, THE MAXIMUM CONCENTRATION WHICH OCCURS AT A DISTANCE OF " +
-               S(state.XMAXCLASS[k]) + " METERS IS= " + S(state.CMAXCLASS[k]) + " ppm" + cr;
-    }
-    out += cr + cr + cr;
-    out += hyphens(155) + cr;
-    out += "                             MAXIMUM CONCENTRATION AMONG ALL STABILITY CLASSES       "
-           "                 ";
-    out += cr + hyphens(155) + cr + cr;
-    out += " THE STABILITY CLASS IN WHICH MAXIMUM CONCENTRATION OCCURS IS: " + state.STBMAX + cr;
-    out += " MAXIMUM GROUND LEVEL CONCENTRATION = " + S(state.CMAX) + " ppm" + cr;
-    out += " THE DISTANCE FROM LEAK SOURCE AT WHICH MAX CONCENTRATION OCCURS IS= " + S(state.XMAX) +
-           " M" + cr + cr + cr;
-    return out;
-}
 
 } // namespace
 
@@ -308,7 +274,7 @@ std::string WRITENOTES1(const CaseData& data, const ScreenSnapshot& screens) {
         out += cr + hyphens(146) + cr + cr + cr;
     }
     out += windSection(data, screens);
-    out += maximaSection(data, screens);
+    out += maximaSection(data, screens, {" ", 155, 155});
     return out;
 }
 

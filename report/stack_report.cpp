@@ -1,6 +1,5 @@
 #include "report/stack_report.h"
 
-#include "case/calculation_run.h"
 #include "report/class_choice.h"
 #include "report/number_text.h"
 #include "report/record_text.h"
@@ -69,39 +68,6 @@ std::string windSection(const CaseData& data) {
     return out;
 }
 
-std::string maximaSection(const CaseData& data, const ScreenSnapshot& screens) {
-    if (!isDistanceSweep(screens.dispersion)) {
-        return {};
-    }
-    const CalcState& state = data.state;
-    std::string out;
-    if (classChoice(data.record.STCLASS).kind != ClassKind::All) {
-        out += "MAXIMUM GROUND LEVEL CONCENTRATION =  " + S(state.CMAX) + " ppm" + cr;
-        out +=
-            "THE DISTANCE FROM LEAK SOURCE AT WHICH MAX CONCENTRATION OCCURS IS: " + S(state.XMAX) +
-            " M" + cr + cr + cr;
-        return out;
-    }
-    out += hyphens(kRule) + cr;
-    out += "                           MAXIMUM CONCENTRATIONS IN VARIOUS STABILITY CLASSES";
-    out += cr + hyphens(kRule) + cr + cr;
-    for (int c = 0; c < kClassCount; ++c) {
-        const auto k = static_cast<std::size_t>(c);
-        out += std::string("IN CLASS '") + kClassLetters[k] +
-               "' STABILITY, THE MAXIMUM CONCENTRATION WHICH OCCURS AT A DISTANCE OF " +
-               S(state.XMAXCLASS[k]) + " METERS IS= " + S(state.CMAXCLASS[k]) + " ppm" + cr;
-    }
-    out += cr + cr + cr;
-    out += hyphens(97) + cr;
-    out += "                             MAXIMUM CONCENTRATION AMONG ALL STABILITY CLASSES       "
-           "                 ";
-    out += cr + hyphens(97) + cr + cr;
-    out += "THE STABILITY CLASS IN WHICH MAXIMUM CONCENTRATION OCCURS IS: " + state.STBMAX + cr;
-    out += "MAXIMUM GROUND LEVEL CONCENTRATION = " + S(state.CMAX) + " ppm" + cr;
-    out += "THE DISTANCE FROM LEAK SOURCE AT WHICH MAX CONCENTRATION OCCURS IS= " + S(state.XMAX) +
-           " M" + cr + cr + cr;
-    return out;
-}
 
 // A stack gas slower than 1.5 times the wind at stack height is pulled down at the tip.
 // Without wind at stack height the ratio is infinite: no downwash.
@@ -215,7 +181,7 @@ std::string WRITENOTES(const CaseData& data, const ScreenSnapshot& screens) {
                                            "D  O  M  I  N  A  T  E  D    P  L  U  M  E";
     out += cr + hyphens(kRule) + cr + cr + cr;
 
-    out += maximaSection(data, screens);
+    out += maximaSection(data, screens, {"", kRule, 97});
     return out;
 }
 

@@ -41,10 +41,18 @@ GasDispApp::~GasDispApp() {
     }
 }
 
-FRMLEAKRATE& GasDispApp::leakRate() { return createOnce(leakRate_, *this); }
-FRMSOURCE& GasDispApp::source() { return createOnce(source_, *this); }
-FRMGASDISPERSION& GasDispApp::dispersion() { return createOnce(dispersion_, *this); }
-FRMSTABILITYCLASS& GasDispApp::stability() { return createOnce(stability_, *this); }
+FRMLEAKRATE& GasDispApp::leakRate() {
+    return createOnce(leakRate_, *this);
+}
+FRMSOURCE& GasDispApp::source() {
+    return createOnce(source_, *this);
+}
+FRMGASDISPERSION& GasDispApp::dispersion() {
+    return createOnce(dispersion_, *this);
+}
+FRMSTABILITYCLASS& GasDispApp::stability() {
+    return createOnce(stability_, *this);
+}
 
 QWidget* GasDispApp::screenIfCreated(Screen screen) const {
     switch (screen) {
@@ -65,7 +73,8 @@ QWidget* GasDispApp::field(FieldRef ref) const {
     if (screen == nullptr) {
         return nullptr;
     }
-    return screen->findChild<QWidget*>(QString::fromUtf8(ref.name.data(), qsizetype(ref.name.size())));
+    return screen->findChild<QWidget*>(
+        QString::fromUtf8(ref.name.data(), qsizetype(ref.name.size())));
 }
 
 ScreenSnapshot GasDispApp::snapshot() const {
@@ -116,10 +125,9 @@ QWidget* GasDispApp::windowIfOpen(std::string_view formName) const {
 void GasDispApp::quitProgram() {
     quitting_ = true;
     // Unloaded in this order; windows never opened are skipped.
-    const char* order[] = {"frmTip",     "FRMLEAKRATE", "FRMSOURCE",
-                           "FRMGASDISPERSION", "FRMHELP1", "FRMRESULTS",
-                           "FRMABOUTME", "FRMANALYSISOFRESULTS", "FRMHELP",
-                           "FRMNEXT",    "FRMSTABILITYCLASS"};
+    const char* order[] = {"frmTip",   "FRMLEAKRATE", "FRMSOURCE",        "FRMGASDISPERSION",
+                           "FRMHELP1", "FRMRESULTS",  "FRMABOUTME",       "FRMANALYSISOFRESULTS",
+                           "FRMHELP",  "FRMNEXT",     "FRMSTABILITYCLASS"};
     for (const char* name : order) {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->objectName() == QLatin1String(name)) {

@@ -17,7 +17,7 @@ TEST(CalculationRun, OneClassOneDistanceFromButtonToNotes) {
     RunHarness h;
     ASSERT_EQ(h.run(ammoniaScreens()), RunResult::Completed);
     EXPECT_EQ(h.listener.calls, (std::vector<std::string>{"delete", "window", "title", "header",
-                                                           "headPoint", "notes"}));
+                                                          "headPoint", "notes"}));
     EXPECT_EQ(h.listener.rows, std::vector<int>{10});
     const CaseRecord& r = h.data.record;
     EXPECT_EQ(r.TIMEC, 1200.0f);
@@ -157,9 +157,9 @@ TEST(CalculationRun, MolecularWeightsOutsideSixteenBitsAreRefusedBeforeAnythingH
         s.leak.TXTMOLWT = weight;
         EXPECT_EQ(h.run(s), RunResult::Refused) << weight;
         EXPECT_TRUE(h.listener.calls.empty());
-        EXPECT_EQ(h.port.messages(),
-                  (std::vector<std::string>{"message GAS DISPERSION MODEL | ENTER CORRECT VALUE FOR "
-                                            "MOLECULAR WEIGHT OF THE GAS (i)"}));
+        EXPECT_EQ(h.port.messages(), (std::vector<std::string>{
+                                         "message GAS DISPERSION MODEL | ENTER CORRECT VALUE FOR "
+                                         "MOLECULAR WEIGHT OF THE GAS (i)"}));
     }
     const std::pair<const char*, int16_t> rounded[] = {{"28.5", 28}, {"29.5", 30}, {"0.5", 0}};
     for (const auto& [text, molwt] : rounded) {
@@ -198,7 +198,8 @@ TEST(CalculationRun, LeakConversions) {
     const Case cases[] = {
         {true, true, "1000", "", static_cast<float>(double(1000.0f * 1000.0f * 1000.0f) / 3600.0)},
         {true, false, "100", "", 1.0e8f},
-        {false, true, "", "2.42", static_cast<float>(double(static_cast<float>(2.42 * 454.0)) * 1000.0)},
+        {false, true, "", "2.42",
+         static_cast<float>(double(static_cast<float>(2.42 * 454.0)) * 1000.0)},
         {false, false, "7", "", 7.0e6f},
     };
     for (const Case& c : cases) {

@@ -35,17 +35,19 @@ TEST(InputChecks, LowWindOnAContinuousRelease) {
     s.dispersion.TXTWIND = "1.5";
     // No, then Yes: accepted, and the later checks follow.
     s.dispersion.TXTDISTANCE = "";
-    EXPECT_EQ(validate(s, {false, true}),
-              (Log{kFirstQuestion + " -> No", kSecondQuestion + " -> Yes",
-                   "message GAS DISPERSION MODEL - RELEASE AT GROUND LEVEL | ENTER CORRECT VALUE FOR "
-                   "DISTANCE AT WHICH YOU WANT TO FIND OUT GLC (i)",
-                   "empty TXTDISTANCE", "focus TXTDISTANCE"}));
+    EXPECT_EQ(
+        validate(s, {false, true}),
+        (Log{kFirstQuestion + " -> No", kSecondQuestion + " -> Yes",
+             "message GAS DISPERSION MODEL - RELEASE AT GROUND LEVEL | ENTER CORRECT VALUE FOR "
+             "DISTANCE AT WHICH YOU WANT TO FIND OUT GLC (i)",
+             "empty TXTDISTANCE", "focus TXTDISTANCE"}));
     // Yes to the reasons: the notes window, the wind emptied, the focus not moved.
     EXPECT_EQ(validate(s, {true}),
               (Log{kFirstQuestion + " -> Yes", "window FRMNEXT", "empty TXTWIND"}));
     // No and No: refused.
-    EXPECT_EQ(validate(s, {false, false}), (Log{kFirstQuestion + " -> No", kSecondQuestion + " -> No",
-                                                "empty TXTWIND", "focus TXTWIND"}));
+    EXPECT_EQ(validate(s, {false, false}),
+              (Log{kFirstQuestion + " -> No", kSecondQuestion + " -> No", "empty TXTWIND",
+                   "focus TXTWIND"}));
 }
 
 TEST(InputChecks, WindTextsThatAreNoWind) {
@@ -56,8 +58,9 @@ TEST(InputChecks, WindTextsThatAreNoWind) {
     EXPECT_EQ(validate(s), (Log{kWrongWind, "empty TXTWIND", "focus TXTWIND"}));
     // "abc" is 0 but not empty: the questions come, and proceeding still cannot use a calm.
     s.dispersion.TXTWIND = "abc";
-    EXPECT_EQ(validate(s, {false, true}), (Log{kFirstQuestion + " -> No", kSecondQuestion + " -> Yes",
-                                               kWrongWind, "empty TXTWIND", "focus TXTWIND"}));
+    EXPECT_EQ(validate(s, {false, true}),
+              (Log{kFirstQuestion + " -> No", kSecondQuestion + " -> Yes", kWrongWind,
+                   "empty TXTWIND", "focus TXTWIND"}));
 }
 
 TEST(InputChecks, LowWindOnAnInstantaneousRelease) {
@@ -86,11 +89,12 @@ TEST(InputChecks, ClassDistanceAndDurationInThisOrder) {
     s.dispersion.TXTDISTANCE = "ALL ";
     EXPECT_EQ(validate(s).at(1), "empty TXTDISTANCE"); // "ALL" with a blank is not the sweep
     s.dispersion.TXTDISTANCE = "all";
-    EXPECT_EQ(validate(s),
-              (Log{"message " + kContinuousTitle +
-                       " | ENTER APPROXIMATE MEANINGFUL VALUE FOR THE DURATION OF RELEASE OF GAS IN "
-                       "MINUTES ? (i)",
-                   "empty TXTTIMEC", "focus TXTTIMEC"}));
+    EXPECT_EQ(
+        validate(s),
+        (Log{"message " + kContinuousTitle +
+                 " | ENTER APPROXIMATE MEANINGFUL VALUE FOR THE DURATION OF RELEASE OF GAS IN "
+                 "MINUTES ? (i)",
+             "empty TXTTIMEC", "focus TXTTIMEC"}));
     // A duration from the source model is corrected there: message only.
     s.leak.OPTYES = false;
     s.leak.OPTYES2 = true;
@@ -111,10 +115,11 @@ TEST(InputChecks, AnInstantaneousReleaseHasNoIntermediateClasses) {
     s.leak.OPTCONTINUOUS = false;
     s.leak.OPTINSTANTANEOUS = true;
     s.dispersion.CMBSTABILITY = "B-C";
-    EXPECT_EQ(validate(s), (Log{"message ATMOSPHERIC STABILITY | THE INTERMEDIATE STABILITY CLASSES "
-                                "A-B, B-C AND C-D CANNOT BE USED FOR AN INSTANTANEOUS RELEASE. "
-                                "CHOOSE ONE OF THE CLASSES A TO F OR ALL",
-                                "empty CMBSTABILITY", "focus CMBSTABILITY"}));
+    EXPECT_EQ(validate(s),
+              (Log{"message ATMOSPHERIC STABILITY | THE INTERMEDIATE STABILITY CLASSES "
+                   "A-B, B-C AND C-D CANNOT BE USED FOR AN INSTANTANEOUS RELEASE. "
+                   "CHOOSE ONE OF THE CLASSES A TO F OR ALL",
+                   "empty CMBSTABILITY", "focus CMBSTABILITY"}));
 }
 
 TEST(InputChecks, ReleaseAtHeight) {
@@ -149,17 +154,21 @@ TEST(InputChecks, StackDataInOrderWithStrictThresholds) {
         const char* name;
     };
     const Case cases[] = {
-        {&DispersionScreen::TXTSTKGASVEL, "0", "ENTER APPROPRIATE STACK GAS VELOCITY IN M/Sec.", "TXTSTKGASVEL"},
+        {&DispersionScreen::TXTSTKGASVEL, "0", "ENTER APPROPRIATE STACK GAS VELOCITY IN M/Sec.",
+         "TXTSTKGASVEL"},
         {&DispersionScreen::TXTSTKDIA, "", "ENTER APPROPRIATE STACK DIAMETER IN M", "TXTSTKDIA"},
-        {&DispersionScreen::TXTSTKGASTEMP, "273", "ENTER APPROPRIATE STACK GAS TEMPERATURE IN deg K", "TXTSTKGASTEMP"},
-        {&DispersionScreen::TXTAMBTEMP, "273", "ENTER APPROPRIATE AMBIENT TEMPERATURE IN deg K", "TXTAMBTEMP"},
+        {&DispersionScreen::TXTSTKGASTEMP, "273",
+         "ENTER APPROPRIATE STACK GAS TEMPERATURE IN deg K", "TXTSTKGASTEMP"},
+        {&DispersionScreen::TXTAMBTEMP, "273", "ENTER APPROPRIATE AMBIENT TEMPERATURE IN deg K",
+         "TXTAMBTEMP"},
     };
     for (const Case& c : cases) {
         ScreenSnapshot s = stackScreens();
         s.dispersion.TXTAMBTEMP = "272"; // wrong too, but only the first failure is reported
         s.dispersion.*c.field = c.value;
-        EXPECT_EQ(validate(s), (Log{std::string("message STACK GAS DISPERSION | ") + c.text,
-                                    std::string("empty ") + c.name, std::string("focus ") + c.name}));
+        EXPECT_EQ(validate(s),
+                  (Log{std::string("message STACK GAS DISPERSION | ") + c.text,
+                       std::string("empty ") + c.name, std::string("focus ") + c.name}));
     }
     ScreenSnapshot cool = stackScreens();
     cool.dispersion.TXTSTKGASTEMP = "280";

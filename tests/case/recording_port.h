@@ -25,12 +25,15 @@ class RecordingPort : public UserPort {
             answers.pop_front();
         }
         log.push_back("ask " + title + " | " + text + iconName(icon) +
-                      (defaultButton == Button::No ? " [No default]" : "") + (yes ? " -> Yes" : " -> No"));
+                      (defaultButton == Button::No ? " [No default]" : "") +
+                      (yes ? " -> Yes" : " -> No"));
         return yes;
     }
     void emptyField(FieldRef field) override { log.push_back("empty " + std::string(field.name)); }
     void focusField(FieldRef field) override { log.push_back("focus " + std::string(field.name)); }
-    void showWindow(std::string_view form) override { log.push_back("window " + std::string(form)); }
+    void showWindow(std::string_view form) override {
+        log.push_back("window " + std::string(form));
+    }
 
     std::vector<std::string> messages() const {
         std::vector<std::string> out;

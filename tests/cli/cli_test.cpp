@@ -24,7 +24,8 @@ class Cli : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("gasdisp_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("gasdisp_cli_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -59,7 +60,8 @@ TEST_F(Cli, EveryExampleRunsAndLeavesItsReport) {
         const CliRun r = run({entry.path().string(), "--report-dir", dir_.string()});
         EXPECT_EQ(r.status, kExitCompleted) << entry.path() << r.err;
         EXPECT_TRUE(r.err.empty()) << r.err;
-        EXPECT_TRUE(fs::exists(dir_ / "RESULTS1.txt") || fs::exists(dir_ / "RESULTS.TXT")) << entry.path();
+        EXPECT_TRUE(fs::exists(dir_ / "RESULTS1.txt") || fs::exists(dir_ / "RESULTS.TXT"))
+            << entry.path();
         EXPECT_NE(r.out.find("DISTANCE(in M)/ST.CLASS -->"), std::string::npos);
     }
 }
@@ -74,7 +76,8 @@ TEST_F(Cli, PrintsTheCaptionAndTheGrid) {
 }
 
 TEST_F(Cli, JsonOutput) {
-    const CliRun r = run({example("vent_at_height_all.json"), "--report-dir", dir_.string(), "--json"});
+    const CliRun r =
+        run({example("vent_at_height_all.json"), "--report-dir", dir_.string(), "--json"});
     ASSERT_EQ(r.status, kExitCompleted) << r.err;
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["grid"].size(), 51u);
@@ -129,7 +132,8 @@ TEST_F(Cli, LowWindQuestionsAreAnsweredNoUnlessTold) {
         << refused.err;
     EXPECT_FALSE(fs::exists(dir_ / "RESULTS1.txt")); // deleted before the checks, none written
 
-    const CliRun proceeded = run({file.string(), "--report-dir", dir_.string(), "--proceed-low-wind"});
+    const CliRun proceeded =
+        run({file.string(), "--report-dir", dir_.string(), "--proceed-low-wind"});
     EXPECT_EQ(proceeded.status, kExitCompleted) << proceeded.err;
     EXPECT_TRUE(fs::exists(dir_ / "RESULTS1.txt"));
 }

@@ -22,7 +22,8 @@ struct Outcome {
     std::string err;
 };
 
-Outcome runCliProcess(const std::string& shellPrefix, const std::string& args, const fs::path& dir) {
+Outcome runCliProcess(const std::string& shellPrefix, const std::string& args,
+                      const fs::path& dir) {
     const fs::path out = dir.parent_path() / "stdout.txt";
     const fs::path err = dir.parent_path() / "stderr.txt";
     const std::string command = "sh -c '" + shellPrefix + " exec \"" GASDISP_CLI "\" " + args +
@@ -61,15 +62,16 @@ TEST_P(ReportFaults, TheDiskFillsUpDuringTheRun) {
     EXPECT_FALSE(r.out.empty()); // the results are still shown
     const std::string report = (dir / GetParam().second).string();
     EXPECT_NE(r.err.find(report), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("COULD NOT BE WRITTEN"), r.err.rfind("COULD NOT BE WRITTEN")) << "told once";
+    EXPECT_EQ(r.err.find("COULD NOT BE WRITTEN"), r.err.rfind("COULD NOT BE WRITTEN"))
+        << "told once";
     EXPECT_FALSE(fs::exists(report)) << "no partial report is left";
 }
 
 TEST_P(ReportFaults, TheReportFolderIsNoFolder) {
     const fs::path notAFolder = base_ / "plain_file";
     std::ofstream(notAFolder) << "x";
-    const Outcome r = runCliProcess("", exampleArg() + " --report-dir \"" + notAFolder.string() + "\"",
-                                    notAFolder);
+    const Outcome r = runCliProcess(
+        "", exampleArg() + " --report-dir \"" + notAFolder.string() + "\"", notAFolder);
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_FALSE(r.out.empty());
     EXPECT_NE(r.err.find((notAFolder / GetParam().second).string()), std::string::npos) << r.err;
@@ -77,6 +79,7 @@ TEST_P(ReportFaults, TheReportFolderIsNoFolder) {
 
 INSTANTIATE_TEST_SUITE_P(BothReports, ReportFaults,
                          ::testing::Values(std::make_pair("hot_stack.json", "RESULTS.TXT"),
-                                           std::make_pair("vent_at_height_all.json", "RESULTS1.txt")));
+                                           std::make_pair("vent_at_height_all.json",
+                                                          "RESULTS1.txt")));
 
 } // namespace

@@ -30,7 +30,8 @@ inline void checkRecord(const CaseData& data) {
     const CaseRecord& r = data.record;
     auto checkTable = [](const Table& t, const char* name) {
         for (float v : t) {
-            require(std::isfinite(v) && v >= 0.0f, std::string(name) + " holds " + std::to_string(v));
+            require(std::isfinite(v) && v >= 0.0f,
+                    std::string(name) + " holds " + std::to_string(v));
         }
     };
     for (int c = 0; c < kClassCount; ++c) {
@@ -40,7 +41,8 @@ inline void checkRecord(const CaseData& data) {
         checkTable(r.SIGMAZ[c], "SIGMAZ");
         checkTable(r.PSIGMAY[c], "PSIGMAY");
         checkTable(r.PSIGMAZ[c], "PSIGMAZ");
-        require(std::isfinite(data.state.CMAXCLASS[c]) && data.state.CMAXCLASS[c] >= 0.0f, "CMAX of a class");
+        require(std::isfinite(data.state.CMAXCLASS[c]) && data.state.CMAXCLASS[c] >= 0.0f,
+                "CMAX of a class");
     }
     checkTable(r.CONCAB, "CONCAB");
     checkTable(r.CONCBC, "CONCBC");
@@ -67,7 +69,8 @@ inline int checkReport(const std::filesystem::path& path) {
         const std::string text = bytes.substr(pos + 1, close - pos - 1);
         for (std::size_t k = 0; k < text.size(); ++k) {
             const unsigned char ch = static_cast<unsigned char>(text[k]);
-            require(ch == '\r' ? k + 1 < text.size() && text[k + 1] == '\n' : ch >= 32 || ch == '\n',
+            require(ch == '\r' ? k + 1 < text.size() && text[k + 1] == '\n'
+                               : ch >= 32 || ch == '\n',
                     "record text is printable with CR LF line breaks");
             require(ch < 128, "record text is ASCII");
         }

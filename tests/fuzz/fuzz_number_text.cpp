@@ -16,7 +16,8 @@ using gasdisp::fuzz::require;
 void checkForm(const std::string& text, bool isSigned, double value) {
     require(!text.empty(), "empty number text");
     if (isSigned) {
-        require(text[0] == (std::signbit(value) && value != 0.0 ? '-' : ' '), "sign position: " + text);
+        require(text[0] == (std::signbit(value) && value != 0.0 ? '-' : ' '),
+                "sign position: " + text);
         require(text.size() < 2 || text[1] != '0' || text == " 0" || text == "-0",
                 "no zero before the point: " + text);
     }
@@ -25,8 +26,7 @@ void checkForm(const std::string& text, bool isSigned, double value) {
     }
 }
 
-template <typename T>
-void roundTrip(T value, int digits) {
+template <typename T> void roundTrip(T value, int digits) {
     const std::string s = gasdisp::signedNumberText(value);
     const std::string p = gasdisp::plainNumberText(value);
     checkForm(s, true, value);
@@ -42,7 +42,8 @@ void roundTrip(T value, int digits) {
     const double magnitude = std::fabs(double(value));
     const double tolerance = 0.5 * std::pow(10.0, 1 - digits) * magnitude * (1 + 1e-9) +
                              4 * std::numeric_limits<double>::epsilon() * magnitude;
-    require(std::fabs(back - double(value)) <= tolerance + 1e-300, "read back to the digits written: " + s);
+    require(std::fabs(back - double(value)) <= tolerance + 1e-300,
+            "read back to the digits written: " + s);
     require(gasdisp::signedNumberText(static_cast<T>(back)) == s,
             "writing the value read back gives the same text: " + s);
 }
@@ -67,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size >= sizeof(int16_t)) {
         int16_t w;
         std::memcpy(&w, data, sizeof w);
-        require(gasdisp::textValue(gasdisp::signedNumberText(int(w))) == w, "whole number round trip");
+        require(gasdisp::textValue(gasdisp::signedNumberText(int(w))) == w,
+                "whole number round trip");
     }
     return 0;
 }

@@ -34,13 +34,24 @@ class FuzzedPort : public UserPort {
 };
 
 const std::array<const char*, 40> kWords = {
-    "",      "0",     "1",      "2",     "1.5",    "5",      "10",     "-1",   "1000",  "1E+39",
-    "1E-10", "ALL",   "all",    "abc",   "25M",    "0.4",    "40000",  "5050", "5051",  "273",
-    "300",   "400",   "1.4",    "0.01",  "100",    "200",    "530",    "29",   "0.5",   "1E+300",
-    "1E-45", "3E+38", "32767",  "0.001", "1.0001", "2328",   "16.1",   "60",   "ALL ",  "  7  "};
+    "",      "0",     "1",     "2",     "1.5",    "5",    "10",    "-1",   "1000", "1E+39",
+    "1E-10", "ALL",   "all",   "abc",   "25M",    "0.4",  "40000", "5050", "5051", "273",
+    "300",   "400",   "1.4",   "0.01",  "100",    "200",  "530",   "29",   "0.5",  "1E+300",
+    "1E-45", "3E+38", "32767", "0.001", "1.0001", "2328", "16.1",  "60",   "ALL ", "  7  "};
 const std::array<const char*, 13> kClasses = {
-    "A", "B", "C", "D", "E", "F", "A-B", "B-C", "C-D", "ALL",
-    "WANT TO FIND OUT....STABILITY CLASS FOR PREVAILING CONDITIONS!", "g", " c-d"};
+    "A",
+    "B",
+    "C",
+    "D",
+    "E",
+    "F",
+    "A-B",
+    "B-C",
+    "C-D",
+    "ALL",
+    "WANT TO FIND OUT....STABILITY CLASS FOR PREVAILING CONDITIONS!",
+    "g",
+    " c-d"};
 
 std::string text(FuzzedDataProvider& fdp) {
     switch (fdp.ConsumeIntegralInRange(0, 3)) {
@@ -77,15 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pair(fdp, s.dispersion.OPTGROUND, s.dispersion.OPTHEIGHT);
     pair(fdp, s.dispersion.OPTRURALTERRAIN, s.dispersion.OPTURBANTERRAIN);
     pair(fdp, s.dispersion.OPTYES, s.dispersion.OPTNO);
-    for (std::string* field : {&s.dispersion.TXTHEIGHT, &s.dispersion.TXTSTKGASVEL,
-                               &s.dispersion.TXTSTKDIA, &s.dispersion.TXTSTKGASTEMP,
-                               &s.dispersion.TXTAMBTEMP, &s.dispersion.TXTWIND,
-                               &s.dispersion.TXTDISTANCE, &s.dispersion.TXTTIMEC}) {
+    for (std::string* field :
+         {&s.dispersion.TXTHEIGHT, &s.dispersion.TXTSTKGASVEL, &s.dispersion.TXTSTKDIA,
+          &s.dispersion.TXTSTKGASTEMP, &s.dispersion.TXTAMBTEMP, &s.dispersion.TXTWIND,
+          &s.dispersion.TXTDISTANCE, &s.dispersion.TXTTIMEC}) {
         *field = text(fdp);
     }
-    s.dispersion.CMBSTABILITY = fdp.ConsumeBool()
-                                    ? kClasses[fdp.ConsumeIntegralInRange<size_t>(0, kClasses.size() - 1)]
-                                    : fdp.ConsumeRandomLengthString(8);
+    s.dispersion.CMBSTABILITY =
+        fdp.ConsumeBool() ? kClasses[fdp.ConsumeIntegralInRange<size_t>(0, kClasses.size() - 1)]
+                          : fdp.ConsumeRandomLengthString(8);
 
     FuzzedPort port(fdp);
     CaseData caseData;
@@ -100,8 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::checkRecord(caseData);
     for (const char* name : {"RESULTS.TXT", "RESULTS1.txt"}) {
         if (std::filesystem::exists(folder / name)) {
-            fuzz::require(result == RunResult::Completed, "a report is left only by a completed run");
-            fuzz::require(fuzz::checkReport(folder / name) >= 2, "a complete report has header and notes");
+            fuzz::require(result == RunResult::Completed,
+                          "a report is left only by a completed run");
+            fuzz::require(fuzz::checkReport(folder / name) >= 2,
+                          "a complete report has header and notes");
         }
     }
     return 0;

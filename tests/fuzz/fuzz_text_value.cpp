@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gasdisp::fuzz::require(!std::isnan(value), "textValue gave NaN");
     int16_t whole = 0;
     if (gasdisp::toInt16(value, whole)) {
-        gasdisp::fuzz::require(std::fabs(double(whole) - value) <= 0.5, "toInt16 rounds to nearest");
+        gasdisp::fuzz::require(std::fabs(double(whole) - value) <= 0.5,
+                               "toInt16 rounds to nearest");
     }
     return 0;
 }

@@ -42,7 +42,8 @@ TEST(PlumeModel, AveragingTimeCorrection) {
 }
 
 TEST(PlumeModel, ReleaseAtHeightWorkedExample) {
-    PhysicsCase k = PhysicsCase().continuous(1000.0f, 17).height("20", true).wind("5").stability("D");
+    PhysicsCase k =
+        PhysicsCase().continuous(1000.0f, 17).height("20", true).wind("5").stability("D");
     GLCSTEP(k.data, k.screens, 10.0f);
     EXPECT_TRUE(quotedAs(k.data.record.UH, 5.95));
     EXPECT_EQ(k.data.state.VH[D], k.data.record.UH);
@@ -84,41 +85,49 @@ TEST(PlumeModel, EqualConcentrationsKeepTheFirstDistance) {
 }
 
 TEST(PlumeModel, IntermediateClassesBelowTenMetresUseTheProfile) {
-    PhysicsCase mixed = PhysicsCase().continuous(1000.0f, 17).height("5", true).wind("4").stability("C-D");
+    PhysicsCase mixed =
+        PhysicsCase().continuous(1000.0f, 17).height("5", true).wind("4").stability("C-D");
     GLCSTEP(mixed.data, mixed.screens, 10.0f);
     EXPECT_FLOAT_EQ(mixed.data.state.VH[C], static_cast<float>(4.0 * std::pow(0.5, 0.2)));
     EXPECT_FLOAT_EQ(mixed.data.state.VH[D], static_cast<float>(4.0 * std::pow(0.5, 0.25)));
     EXPECT_FLOAT_EQ(mixed.data.record.CONCCD[10],
                     (mixed.data.record.CONC[C][10] + mixed.data.record.CONC[D][10]) / 2.0f);
     for (const char* cls : {"C", "ALL"}) {
-        PhysicsCase k = PhysicsCase().continuous(1000.0f, 17).height("5", true).wind("4").stability(cls);
+        PhysicsCase k =
+            PhysicsCase().continuous(1000.0f, 17).height("5", true).wind("4").stability(cls);
         GLCSTEP(k.data, k.screens, 10.0f);
         EXPECT_EQ(k.data.state.VH[C], 4.0f) << cls;
     }
 }
 
 TEST(PlumeModel, IntermediateClassesCorrectTheirTablesDifferently) {
-    PhysicsCase ab = PhysicsCase().continuous(1000.0f, 17, 20.0f).ground().wind("5").stability("A-B");
+    PhysicsCase ab =
+        PhysicsCase().continuous(1000.0f, 17, 20.0f).ground().wind("5").stability("A-B");
     PhysicsCase a = PhysicsCase().continuous(1000.0f, 17, 20.0f).ground().wind("5").stability("A");
     GLCSTEP(ab.data, ab.screens, 10.0f);
     GLCSTEP(a.data, a.screens, 10.0f);
-    EXPECT_EQ(ab.data.record.CONC[A][10], a.data.record.CONC[A][10]); // corrected like a single class
+    EXPECT_EQ(ab.data.record.CONC[A][10],
+              a.data.record.CONC[A][10]); // corrected like a single class
     EXPECT_FLOAT_EQ(ab.data.record.CONCAB[10],
                     (ab.data.record.CONC[A][10] + ab.data.record.CONC[B][10]) / 2.0f);
 
-    PhysicsCase bc = PhysicsCase().continuous(1000.0f, 17, 20.0f).ground().wind("5").stability("B-C");
-    PhysicsCase b10 = PhysicsCase().continuous(1000.0f, 17, 10.0f).ground().wind("5").stability("B");
+    PhysicsCase bc =
+        PhysicsCase().continuous(1000.0f, 17, 20.0f).ground().wind("5").stability("B-C");
+    PhysicsCase b10 =
+        PhysicsCase().continuous(1000.0f, 17, 10.0f).ground().wind("5").stability("B");
     GLCSTEP(bc.data, bc.screens, 10.0f);
     GLCSTEP(b10.data, b10.screens, 10.0f);
     EXPECT_EQ(bc.data.record.CONC[B][10], b10.data.record.CONC[B][10]); // left uncorrected
     const float f = timeFactor(1200.0f);
     EXPECT_EQ(bc.data.record.CONCBC[10],
-              static_cast<float>(double(f) * ((bc.data.record.CONC[B][10] + bc.data.record.CONC[C][10]) / 2.0f)));
+              static_cast<float>(
+                  double(f) * ((bc.data.record.CONC[B][10] + bc.data.record.CONC[C][10]) / 2.0f)));
     EXPECT_EQ(bc.data.state.CMAX, bc.data.record.CONCBC[10]);
 }
 
 TEST(PlumeModel, StackIntermediateClassesKeepTheRiseOfBothNeighbours) {
-    PhysicsCase k = PhysicsCase().continuous(1000.0f, 17).height("30", false).wind("5").stability("B-C");
+    PhysicsCase k =
+        PhysicsCase().continuous(1000.0f, 17).height("30", false).wind("5").stability("B-C");
     k.stack(10.0f, 1.0f, 400.0f, 293.0f);
     GLCSTEP(k.data, k.screens, 10.0f);
     const CalcState& st = k.data.state;
@@ -129,7 +138,8 @@ TEST(PlumeModel, StackIntermediateClassesKeepTheRiseOfBothNeighbours) {
     EXPECT_EQ(st.DHFCLASS[D], 0.0f);
     EXPECT_EQ(st.DHFCLASS[C], k.data.record.DHF);
 
-    PhysicsCase all = PhysicsCase().continuous(1000.0f, 17).height("30", false).wind("5").stability("ALL");
+    PhysicsCase all =
+        PhysicsCase().continuous(1000.0f, 17).height("30", false).wind("5").stability("ALL");
     all.stack(10.0f, 1.0f, 400.0f, 293.0f);
     GLCSTEP(all.data, all.screens, 10.0f);
     EXPECT_EQ(all.data.state.DHFCLASS, (std::array<float, 4>{}));
@@ -163,10 +173,12 @@ TEST(PuffModel, GroundLevelWorkedExample) {
 }
 
 TEST(PuffModel, ReleaseAtHeightWorkedExample) {
-    PhysicsCase k = PhysicsCase().instantaneous(100.0f, 17).height("20", true).wind("5").stability("D");
+    PhysicsCase k =
+        PhysicsCase().instantaneous(100.0f, 17).height("20", true).wind("5").stability("D");
     GLCSTEP(k.data, k.screens, 10.0f);
     EXPECT_TRUE(quotedAs(k.data.state.VH[D], 5.95));
-    EXPECT_TRUE(quotedAs(std::exp(-0.5 * std::pow(20.0 / k.data.record.PSIGMAZ[D][10], 2.0)), 0.62, 2));
+    EXPECT_TRUE(
+        quotedAs(std::exp(-0.5 * std::pow(20.0 / k.data.record.PSIGMAZ[D][10], 2.0)), 0.62, 2));
     EXPECT_TRUE(quotedAs(k.data.record.CONC[D][10], 497));
     EXPECT_TRUE(quotedAs(k.data.record.DITD[D][10], 6.29));
 }
@@ -190,9 +202,11 @@ TEST(PuffModel, TheClassLetterDecidesTheDoseTable) {
 }
 
 TEST(PuffModel, StackPeakUsesTheEffectiveHeightButTheDoseDoesNot) {
-    PhysicsCase stack = PhysicsCase().instantaneous(100.0f, 17).height("30", false).wind("5").stability("D");
+    PhysicsCase stack =
+        PhysicsCase().instantaneous(100.0f, 17).height("30", false).wind("5").stability("D");
     stack.stack(10.0f, 1.0f, 400.0f, 293.0f);
-    PhysicsCase plain = PhysicsCase().instantaneous(100.0f, 17).height("30", false).wind("5").stability("D");
+    PhysicsCase plain =
+        PhysicsCase().instantaneous(100.0f, 17).height("30", false).wind("5").stability("D");
     GLCSTEP(stack.data, stack.screens, 10.0f);
     GLCSTEP(plain.data, plain.screens, 10.0f);
     EXPECT_LT(stack.data.record.CONC[D][10], plain.data.record.CONC[D][10]);

@@ -12,8 +12,12 @@ namespace {
 using testing::PhysicsCase;
 using testing::quotedAs;
 
-PhysicsCase plume() { return PhysicsCase().continuous(1000.0f, 17).ground(); }
-PhysicsCase puff() { return PhysicsCase().instantaneous(100.0f, 17).ground(); }
+PhysicsCase plume() {
+    return PhysicsCase().continuous(1000.0f, 17).ground();
+}
+PhysicsCase puff() {
+    return PhysicsCase().instantaneous(100.0f, 17).ground();
+}
 
 TEST(DispersionCoefficients, PlumeAt1000Metres) {
     struct Ref {
@@ -21,7 +25,7 @@ TEST(DispersionCoefficients, PlumeAt1000Metres) {
         double sigmaY, sigmaZ;
     };
     // C's sigma_z is 60.148 by its power law, quoted as 60.2; it is checked to 60.1.
-    const Ref refs[] = {{A, 215, 462},   {B, 147, 109},  {C, 97.7, 60.1},
+    const Ref refs[] = {{A, 215, 462},   {B, 147, 109},   {C, 97.7, 60.1},
                         {D, 64.2, 30.2}, {E, 48.9, 20.0}, {F, 33.6, 13.5}};
     PhysicsCase k = plume();
     for (const Ref& ref : refs) {
@@ -29,7 +33,8 @@ TEST(DispersionCoefficients, PlumeAt1000Metres) {
         EXPECT_TRUE(quotedAs(k.data.record.SIGMAY[ref.c][10], ref.sigmaY)) << ref.c;
         EXPECT_TRUE(quotedAs(k.data.record.SIGMAZ[ref.c][10], ref.sigmaZ)) << ref.c;
     }
-    EXPECT_FLOAT_EQ(k.data.record.SIGMAZ[C][10], static_cast<float>(0.112 * std::pow(1000.0, 0.91)));
+    EXPECT_FLOAT_EQ(k.data.record.SIGMAZ[C][10],
+                    static_cast<float>(0.112 * std::pow(1000.0, 0.91)));
 }
 
 TEST(DispersionCoefficients, VerticalSpreadChangesFormAtTheBandEdges) {
@@ -47,7 +52,8 @@ TEST(DispersionCoefficients, VerticalSpreadChangesFormAtTheBandEdges) {
     // Power law at 4.99, log-quadratic at 5: exactly those two formulas.
     PhysicsCase k = plume();
     SIGMA(k.data, k.screens, D, 4.99f);
-    EXPECT_FLOAT_EQ(k.data.record.SIGMAZ[D][5], static_cast<float>(0.093 * std::pow(double(499.0f), 0.85)));
+    EXPECT_FLOAT_EQ(k.data.record.SIGMAZ[D][5],
+                    static_cast<float>(0.093 * std::pow(double(499.0f), 0.85)));
 }
 
 TEST(DispersionCoefficients, BelowOneHundredMetres) {
@@ -77,7 +83,7 @@ TEST(DispersionCoefficients, PuffReferenceValues) {
         float n;
         double sigmaY, sigmaZ;
     };
-    const Ref refs[] = {{A, 10, 82.4, 83.2}, {B, 20, 153, 185},  {C, 10, 33.4, 20.4},
+    const Ref refs[] = {{A, 10, 82.4, 83.2}, {B, 20, 153, 185},   {C, 10, 33.4, 20.4},
                         {D, 20, 63.9, 41.2}, {E, 10, 10.1, 3.18}, {F, 20, 18.2, 5.92}};
     PhysicsCase k = puff();
     for (const Ref& ref : refs) {

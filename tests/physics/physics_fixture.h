@@ -17,8 +17,8 @@ inline ::testing::AssertionResult quotedAs(double actual, double quoted, int dig
     if (std::fabs(actual - quoted) <= 0.5 * unit * (1.0 + 1e-9)) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << actual << " is not " << quoted << " to " << digits
-                                         << " significant digits";
+    return ::testing::AssertionFailure()
+           << actual << " is not " << quoted << " to " << digits << " significant digits";
 }
 
 struct PhysicsCase {

@@ -28,7 +28,8 @@ TEST(WindProfile, WindAtTheReleaseHeight) {
         {"E", "10", false, "3", 3.0, 3},  {"A", "4", true, "3", 3.0, 3},
     };
     for (const Case& c : cases) {
-        PhysicsCase k = PhysicsCase().continuous(1, 17).height(c.height, c.rural).wind(c.wind).stability(c.cls);
+        PhysicsCase k =
+            PhysicsCase().continuous(1, 17).height(c.height, c.rural).wind(c.wind).stability(c.cls);
         WINDVELOCITY(k.data, k.screens);
         EXPECT_TRUE(quotedAs(k.data.record.UH, c.uh, c.digits)) << c.cls << " " << c.height;
         EXPECT_EQ(k.data.state.VH[*singleClass(c.cls)], k.data.record.UH);
@@ -48,7 +49,8 @@ TEST(WindProfile, OnlySingleClassesGetAWindAtHeight) {
 
 // The stack of the worked examples: 30 m, 1 m across, 400 K gas into 293 K air.
 PhysicsCase workedStack(const char* cls, bool rural, const char* wind, float velocity) {
-    PhysicsCase k = PhysicsCase().continuous(1000, 17).height("30", rural).wind(wind).stability(cls);
+    PhysicsCase k =
+        PhysicsCase().continuous(1000, 17).height("30", rural).wind(wind).stability(cls);
     k.stack(velocity, 1.0f, 400.0f, 293.0f);
     WINDVELOCITY(k.data, k.screens);
     return k;
@@ -113,7 +115,8 @@ TEST(PlumeRise, ClassEAndFDifferOnlyThroughTheStabilityParameter) {
     PLUMERISE(e.data, e.screens, 1.0f);
     PLUMERISE(f.data, f.screens, 1.0f);
     EXPECT_FLOAT_EQ(e.data.state.S, 0.02f);
-    EXPECT_FLOAT_EQ(e.data.state.DTC / f.data.state.DTC, static_cast<float>(std::sqrt(0.02 / 0.035)));
+    EXPECT_FLOAT_EQ(e.data.state.DTC / f.data.state.DTC,
+                    static_cast<float>(std::sqrt(0.02 / 0.035)));
 }
 
 TEST(PlumeRise, MomentumRiseWhenTheExcessEqualsTheCrossover) {
@@ -124,7 +127,8 @@ TEST(PlumeRise, MomentumRiseWhenTheExcessEqualsTheCrossover) {
     const CaseRecord& r = k.data.record;
     EXPECT_EQ(k.data.state.FB, 0.0f);
     const double u = r.UH;
-    EXPECT_FLOAT_EQ(r.XF, static_cast<float>(4.0 * 1.0 * std::pow(10.0 + 3.0 * u, 2.0) / (u * 10.0)));
+    EXPECT_FLOAT_EQ(r.XF,
+                    static_cast<float>(4.0 * 1.0 * std::pow(10.0 + 3.0 * u, 2.0) / (u * 10.0)));
     EXPECT_FLOAT_EQ(r.DHF, static_cast<float>(3.0 * 10.0 / u));
     ASSERT_LT(30.0f, r.XF);
     EXPECT_LT(k.data.state.DH, r.DHF);
