@@ -17,7 +17,9 @@ constexpr Column kSlight{"B", "C", "C", "D", "D"};
 constexpr Column kNightCloudy{"F", "E", "D", "D", "D"};
 constexpr Column kNightClear{"F", "F", "E", "D", "D"};
 
-std::string lookUp(const Column& column, float WINDSPEED) { return column[windBand(WINDSPEED) - 1]; }
+std::string lookUp(const Column& column, float WINDSPEED) {
+    return column[windBand(WINDSPEED) - 1];
+}
 
 } // namespace
 
@@ -37,9 +39,15 @@ int windBand(float WINDSPEED) {
     return 5;
 }
 
-std::string STR(float WINDSPEED) { return lookUp(kStrong, WINDSPEED); }
-std::string MODE(float WINDSPEED) { return lookUp(kModerate, WINDSPEED); }
-std::string SLT(float WINDSPEED) { return lookUp(kSlight, WINDSPEED); }
+std::string STR(float WINDSPEED) {
+    return lookUp(kStrong, WINDSPEED);
+}
+std::string MODE(float WINDSPEED) {
+    return lookUp(kModerate, WINDSPEED);
+}
+std::string SLT(float WINDSPEED) {
+    return lookUp(kSlight, WINDSPEED);
+}
 
 std::string nightClass(float WINDSPEED, NightCloudCover cover) {
     switch (cover) {
@@ -70,7 +78,8 @@ std::optional<std::string> proceedStability(const StabilityAnswers& answers, Cas
                                             UserPort& port) {
     record.WINDSPEED = static_cast<float>(textValue(answers.windText));
     if (!(record.WINDSPEED > 0.0f)) {
-        port.showMessage("ENTER CORRECT VALUE FOR SURFACE WIND SPEED IN M/SEC.", kTitle, Icon::None);
+        port.showMessage("ENTER CORRECT VALUE FOR SURFACE WIND SPEED IN M/SEC.", kTitle,
+                         Icon::None);
         port.focusField({Screen::Stability, "TXTWINDSPEED"});
         return std::nullopt;
     }
