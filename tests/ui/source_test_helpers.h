@@ -1,0 +1,110 @@
+#pragma once
+// What the leak-rate and source-model screen tests share: a record of every message box
+// (answered without a person), finding controls by name, and typing into them.
+
+#include "ui/gasdisp_app.h"
+#include "ui/qt_user_port.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace gasdisp::testing {
+
+struct ShownMessage {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Every message box shown while it lives, answered from `answers` (OK, or No for a
+// question, once they run out).
+class MessageLog {
+  public:
+    std::vector<ShownMessage> shown;
+    std::deque<QMessageBox::StandardButton> answers;
+
+    MessageLog() {
+        QtUserPort::answerHook() = [this](QMessageBox& box) {
+            ShownMessage m;
+            m.text = box.text();
+            m.title = box.windowTitle();
+            m.icon = box.icon();
+            m.buttons = box.standardButtons();
+            if (box.defaultButton() != nullptr) {
+                m.defaultButton = box.standardButton(box.defaultButton());
+            }
+            shown.push_back(m);
+            if (!answers.empty()) {
+                const QMessageBox::StandardButton answer = answers.front();
+                answers.pop_front();
+                return answer;
+            }
+            return (m.buttons & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::No;
+        };
+    }
+    ~MessageLog() { QtUserPort::answerHook() = nullptr; }
+    MessageLog(const MessageLog&) = delete;
+    MessageLog& operator=(const MessageLog&) = delete;
+
+    QStringList texts() const {
+        QStringList list;
+        for (const ShownMessage& m : shown) {
+            list << m.text;
+        }
+        return list;
+    }
+};
+
+// A program with its report folder in a fresh temporary folder.
+struct TestProgram {
+    QTemporaryDir folder;
+    std::unique_ptr<GasDispApp> app;
+
+    TestProgram()
+        : app(std::make_unique<GasDispApp>(std::filesystem::path(folder.path().toStdString()))) {}
+};
+
+template <typename T> T* control(QWidget& screen, const char* name) {
+    T* found = screen.findChild<T*>(name);
+    if (found == nullptr) {
+        qFatal("no control %s on %s", name, qPrintable(screen.objectName()));
+    }
+    return found;
+}
+
+inline QLineEdit* field(QWidget& screen, const char* name) {
+    return control<QLineEdit>(screen, name);
+}
+
+inline void typeInto(QWidget& screen, const char* name, const QString& text) {
+    QLineEdit* edit = field(screen, name);
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(edit, text);
+    }
+}
+
+inline void press(QWidget& screen, const char* name) {
+    QAbstractButton* button = control<QAbstractButton>(screen, name);
+    QVERIFY2(button->isVisible() && button->isEnabled(), name);
+    // An option is clicked on its round indicator, at its left.
+    const bool option = button->inherits("QRadioButton");
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                      option ? QPoint(6, button->height() / 2) : QPoint());
+}
+
+} // namespace gasdisp::testing
