@@ -78,7 +78,6 @@ void saveScreenshot(QWidget& screen, const char* name) {
 class LeakRateScreenTest : public QObject {
     Q_OBJECT
 
-  private:
     std::unique_ptr<TestProgram> program;
     FRMLEAKRATE* screen = nullptr;
     GasDispApp& app() { return *program->app; }

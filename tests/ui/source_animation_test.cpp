@@ -58,12 +58,19 @@ QStringList everyStep(double step, double last) {
 class SourceAnimationTest : public QObject {
     Q_OBJECT
 
-  private:
     std::unique_ptr<TestProgram> program;
     FRMSOURCE* screen = nullptr;
     DepressurisationBar* bar = nullptr;
     std::vector<ShownState> states;
     GasDispApp& app() { return *program->app; }
+
+    void saveScreenshot() {
+        const QByteArray folder = qgetenv("GASDISP_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QVERIFY(screen->grab().save(QString::fromLocal8Bit(folder) +
+                                        "/source_after_animation.png"));
+        }
+    }
 
     std::vector<ShownState> animate() {
         states.clear();
@@ -230,15 +237,6 @@ class SourceAnimationTest : public QObject {
         FRMSOURCE::animationPause() = std::chrono::milliseconds(0);
         QCOMPARE(states.size(), size_t(5));
         QVERIFY(clock.elapsed() >= 5 * 40 - 10);
-    }
-
-  private:
-    void saveScreenshot() {
-        const QByteArray folder = qgetenv("GASDISP_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            QVERIFY(screen->grab().save(QString::fromLocal8Bit(folder) +
-                                        "/source_after_animation.png"));
-        }
     }
 };
 

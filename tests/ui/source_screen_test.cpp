@@ -51,7 +51,6 @@ QAction* action(QWidget& screen, const char* name) {
 class SourceScreenTest : public QObject {
     Q_OBJECT
 
-  private:
     std::unique_ptr<TestProgram> program;
     FRMSOURCE* screen = nullptr;
     GasDispApp& app() { return *program->app; }
