@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,7 +341,10 @@ bool FRMSOURCE::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FRMSOURCE::hideEvent(QHideEvent* event) {
-    stopAnimation();
+    // Minimising the window is the window system's hide; the animation goes on behind it.
+    if (!event->spontaneous()) {
+        stopAnimation();
+    }
     QMainWindow::hideEvent(event);
 }
 
