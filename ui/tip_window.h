@@ -1,0 +1,68 @@
+#pragma once
+// frmTip: one hint at a time from the tip file, and the choice whether it opens at startup.
+
+#include <QDateTime>
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QCheckBox;
+class QCloseEvent;
+class QLabel;
+class QPushButton;
+
+namespace gasdisp {
+
+class GasDispApp;
+
+// Where the tips come from and what time it is; tests replace both.
+struct TipEnvironment {
+    std::function<QString()> tipFile;
+    std::function<QDateTime()> now;
+
+    // TIPOFDAY.TXT in the program's folder, and the local clock.
+    static TipEnvironment standard();
+    // What every tip window opened from now on uses.
+    static TipEnvironment& current();
+};
+
+// The title for a window opened at `when`: "TIP OF THE DAY--- dd/mm/yy  hh:mm AM/PM".
+QString tipWindowTitle(const QDateTime& when);
+
+class frmTip : public QDialog {
+    Q_OBJECT
+  public:
+    // Opens as a menu opens it; the startup that skips the window is `opensAtAll`'s business.
+    explicit frmTip(GasDispApp& app, QWidget* parent = nullptr);
+
+    // False when the window would close at once: the tips are switched off and no main
+    // screen has been loaded yet (the program then starts with the leak-rate screen).
+    static bool opensAtAll(GasDispApp& app);
+
+    bool LoadTips(const QString& sFile);
+    void DisplayCurrentTip();
+
+    const QStringList& tips() const { return TipList; }
+
+  protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void AdvanceTip();
+    void cmdOKClicked();
+    void showNotFound();
+
+    GasDispApp& app_;
+    QStringList TipList;
+    int TipIndex = 0;
+    bool closedByOk_ = false;
+    QLabel* lblTipText_;
+    QCheckBox* chkLoadTipsAtStartup_;
+    QPushButton* cmdNextTip_;
+    QPushButton* cmdOK_;
+};
+
+} // namespace gasdisp
