@@ -1,21 +1,43 @@
 #include "ui/info_windows.h"
 
-#include <QLabel>
-#include <QString>
-#include <QVBoxLayout>
-#include <QWidget>
+#include "ui/about_window.h"
+#include "ui/help_window_directions.h"
+#include "ui/help_window_notes.h"
+#include "ui/help_window_stability.h"
+#include "ui/startup.h"
+#include "ui/tip_window.h"
 
 namespace gasdisp {
 
-QWidget* createInfoWindow(GasDispApp&, std::string_view formName) {
-    // Until the help and information windows are written, a plain window stands in.
-    auto* window = new QWidget;
-    const QString name = QString::fromUtf8(formName.data(), qsizetype(formName.size()));
-    window->setObjectName(name);
-    window->setWindowTitle(name);
-    auto* layout = new QVBoxLayout(window);
-    layout->addWidget(new QLabel(name, window));
-    return window;
+QWidget* createInfoWindow(GasDispApp& app, std::string_view formName) {
+    if (formName == "frmTip") {
+        // With the tips switched off and no main screen loaded yet, the window closes as soon
+        // as it opens and the program goes on to the leak-rate screen.
+        if (!frmTip::opensAtAll(app)) {
+            showLeakRateScreen(app);
+            return nullptr;
+        }
+        return new frmTip(app);
+    }
+    if (formName == "FRMHELP1") {
+        return new FRMHELP1(app);
+    }
+    if (formName == "FRMHELP") {
+        return new FRMHELP;
+    }
+    if (formName == "FRMNEXT") {
+        return new FRMNEXT;
+    }
+    if (formName == "FRMSTABILITYDEFINED") {
+        return new FRMSTABILITYDEFINED(app);
+    }
+    if (formName == "FRMSTABILITYNOTES") {
+        return new FRMSTABILITYNOTES(app);
+    }
+    if (formName == "FRMABOUTME") {
+        return new FRMABOUTME;
+    }
+    return nullptr;
 }
 
 } // namespace gasdisp
