@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 namespace gasdisp {
 namespace {
@@ -81,12 +82,11 @@ void clearPair(QButtonGroup* group) {
     group->setExclusive(true);
 }
 
-// Sets an option as the program does, without its own handler running twice.
-void check(QRadioButton* option, bool checked) {
+// Selects an option as the program does, without its own handler running: the caller
+// runs the handler itself, also when the option was already selected.
+void select(QRadioButton* option) {
     const QSignalBlocker block(option);
-    if (checked) {
-        option->setChecked(true);
-    }
+    option->setChecked(true);
 }
 
 } // namespace
@@ -293,7 +293,7 @@ void FRMLEAKRATE::yesChosen() {
 void FRMLEAKRATE::noChosen() {
     if (OPTINSTANTANEOUS->isChecked()) {
         inform(kInstantaneousMessage);
-        check(OPTYES, true);
+        select(OPTYES);
         yesChosen();
         return;
     }
@@ -319,7 +319,7 @@ void FRMLEAKRATE::instantaneousChosen() {
         inform(kInstantaneousMessage);
     }
     // An instantaneous release always takes the path of a known amount.
-    check(OPTYES, true);
+    select(OPTYES);
     yesChosen();
 }
 
@@ -401,12 +401,20 @@ void FRMLEAKRATE::fillFrom(const ScreenSnapshot& screens) {
     clearPair(knownGroup_);
     clearPair(typeGroup_);
     clearPair(findOutGroup_);
-    check(OPTYES, leak.OPTYES);
-    check(OPTNO, leak.OPTNO && !leak.OPTYES);
-    check(OPTCONTINUOUS, leak.OPTCONTINUOUS);
-    check(OPTINSTANTANEOUS, leak.OPTINSTANTANEOUS && !leak.OPTCONTINUOUS);
-    check(OPTYES2, leak.OPTYES2);
-    check(OPTNO2, leak.OPTNO2 && !leak.OPTYES2);
+    // One option of a pair at most, as a user could have left it.
+    const std::pair<QRadioButton*, bool> options[] = {
+        {OPTYES, leak.OPTYES},
+        {OPTNO, leak.OPTNO && !leak.OPTYES},
+        {OPTCONTINUOUS, leak.OPTCONTINUOUS},
+        {OPTINSTANTANEOUS, leak.OPTINSTANTANEOUS && !leak.OPTCONTINUOUS},
+        {OPTYES2, leak.OPTYES2},
+        {OPTNO2, leak.OPTNO2 && !leak.OPTYES2},
+    };
+    for (const auto& [option, selected] : options) {
+        if (selected) {
+            select(option);
+        }
+    }
     TXTLEAKRATE->setText(QString::fromStdString(leak.TXTLEAKRATE));
     TXTMOLWT->setText(QString::fromStdString(leak.TXTMOLWT));
     LBLLEAKRATE1->setText(OPTINSTANTANEOUS->isChecked() ? kInstantaneousPrompt : kContinuousPrompt);
