@@ -127,7 +127,7 @@ void FRMGASDISPERSION::buildControls() {
     ui_.CMBSTABILITY->view()->setMinimumWidth(ui_.CMBSTABILITY->view()->sizeHintForColumn(0) + 24);
     placeTwips(ui_.CMBSTABILITY, 3840, 5070, 3360, 360);
     ui_.CMDGO = named(new QPushButton("G&O", form), "CMDGO");
-    placeTwips(ui_.CMDGO, 7440, 5040, 900, 420);
+    placeTwips(ui_.CMDGO, 7440, 5040, 1200, 420);
 
     ui_.LBLDISTANCE = label(form, "LBLDISTANCE",
                             "AT WHAT DISTANCE FROM LEAK SOURCE, DO YOU WANT TO FIND OUT GROUND "
@@ -151,9 +151,9 @@ void FRMGASDISPERSION::buildControls() {
     placeTwips(ui_.CMDCALCULATE, 3840, 7680, 3360, 480);
 
     ui_.Label3 = label(form, "Label3", "USE TAB TO MOVE FROM ONE BOX TO NEXT BOX");
-    placeTwips(ui_.Label3, 7440, 5820, 4320, 330);
+    placeTwips(ui_.Label3, 7440, 5820, 4440, 540);
     ui_.Label1 = label(form, "Label1", "PLEASE SEE HELP MENU FOR FILLING AND MORE INFORMATION.");
-    placeTwips(ui_.Label1, 7440, 6240, 4320, 660);
+    placeTwips(ui_.Label1, 7440, 6420, 4440, 600);
 
     // Hidden until the geometry and the kind of release call for them.
     for (QWidget* w :
@@ -169,7 +169,7 @@ void FRMGASDISPERSION::buildStackFrame() {
     QWidget* form = centralWidget();
     ui_.FRAMEDOWNWASH =
         named(new QGroupBox("STACK TIP DOWNWASH / PLUME RISE", form), "FRAMEDOWNWASH");
-    placeTwips(ui_.FRAMEDOWNWASH, 7440, 1080, 4320, 1335);
+    placeTwips(ui_.FRAMEDOWNWASH, 7440, 1080, 4440, 1335);
     QGroupBox* frame = ui_.FRAMEDOWNWASH;
 
     ui_.Label5 = label(frame, "Label5", "IS IT A STACK RELEASE?");
@@ -184,7 +184,7 @@ void FRMGASDISPERSION::buildStackFrame() {
     QFont bold = ui_.Label4->font();
     bold.setBold(true);
     ui_.Label4->setFont(bold);
-    placeTwips(ui_.Label4, 240, 1440, 3840, 300);
+    placeTwips(ui_.Label4, 240, 1380, 3840, 300);
 
     struct Row {
         const char* labelName;
@@ -202,17 +202,17 @@ void FRMGASDISPERSION::buildStackFrame() {
          "deg K"},
         {"Label11", "AMBIENT TEMPERATURE", &ui_.TXTAMBTEMP, "TXTAMBTEMP", "Label12", "deg K"},
     };
-    int top = 1860;
+    int top = 1740;
     for (const Row& row : rows) {
         QLabel* caption = label(frame, row.labelName, row.caption);
-        placeTwips(caption, 240, top + 30, 2100, 300);
+        placeTwips(caption, 240, top + 30, 2640, 300);
         if (caption->objectName() == "LBLSTKGASVEL") {
             ui_.LBLSTKGASVEL = caption;
         }
         *row.field = textBox(frame, row.fieldName);
-        placeTwips(*row.field, 2400, top, 1080, 360);
-        placeTwips(label(frame, row.unitName, row.unit), 3560, top + 30, 700, 300);
-        top += 450;
+        placeTwips(*row.field, 2940, top, 780, 360);
+        placeTwips(label(frame, row.unitName, row.unit), 3780, top + 30, 630, 300);
+        top += 480;
     }
 }
 

@@ -59,6 +59,7 @@ QGroupBox* optionFrame(QWidget* parent, const char* name, const char* title, QLa
     caption->setParent(frame);
     seeHelp->setParent(frame);
     seeHelp->setWordWrap(false);
+    caption->setWordWrap(false);
     head->addWidget(caption, 1);
     head->addWidget(seeHelp, 0, Qt::AlignTop);
     column->addLayout(head);
@@ -166,7 +167,7 @@ void FRMSTABILITYCLASS::buildWeatherGroups(QGridLayout* grid) {
 
     grid->addWidget(wind, 0, 0);
     grid->addWidget(dayNight, 0, 1);
-    grid->addWidget(ui_.FRMSOLAR, 1, 0);
+    grid->addWidget(ui_.FRMSOLAR, 1, 0, 1, 2);
 }
 
 void FRMSTABILITYCLASS::buildCloudGroups(QGridLayout* grid) {
@@ -199,10 +200,18 @@ void FRMSTABILITYCLASS::buildCloudGroups(QGridLayout* grid) {
                     label(form, "Label8", "SEE HELP"), {ui_.OPT38, ui_.OPT48});
     group(this, {ui_.OPT38, ui_.OPT48});
 
+    // Keeping their room while hidden leaves the screen still when day turns to night.
+    for (QWidget* frame :
+         {static_cast<QWidget*>(ui_.FRMCLOUDCOVER),
+          static_cast<QWidget*>(ui_.FRMCLOUDCOVERNIGHTTIME), static_cast<QWidget*>(ui_.FRMSOLAR)}) {
+        QSizePolicy policy = frame->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        frame->setSizePolicy(policy);
+    }
     stack->addWidget(ui_.FRMCLOUDCOVER, 0, 0);
     stack->addWidget(ui_.FRMCLOUDCOVERNIGHTTIME, 0, 0);
     ui_.FRMCLOUDCOVERNIGHTTIME->hide();
-    grid->addWidget(place, 1, 1);
+    grid->addWidget(place, 2, 0, 1, 2);
 }
 
 void FRMSTABILITYCLASS::buildMenus() {
