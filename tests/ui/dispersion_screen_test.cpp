@@ -339,10 +339,12 @@ void DispersionScreenTest::goButton() {
     FRMGASDISPERSION& screen = p.showInput(continuousLeak());
     auto* classes = find<QComboBox>(screen, "CMBSTABILITY");
     auto* go = find<QPushButton>(screen, "CMDGO");
-    classes->setEditText("D");
+    // G&O takes the first four characters as they are, blanks included.
+    classes->setCurrentIndex(0);
     go->click();
-    QCOMPARE(QString::fromStdString(p.record().STCLASS), QString("D   ").left(1));
+    QCOMPARE(QString::fromStdString(p.record().STCLASS), QString("A   "));
     QVERIFY(screen.isVisible());
+    QVERIFY(!p.app->screenIfCreated(Screen::Stability));
     classes->setCurrentIndex(10);
     go->click();
     QCOMPARE(QString::fromStdString(p.record().STCLASS), QString("WANT"));
