@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         QMessageBox::warning(nullptr, kTitle, QString::fromStdString(file.error));
         return 1;
     }
-    const gasdisp::ScreenSnapshot screens = *file.screens;
+    gasdisp::ScreenSnapshot screens = *file.screens;
     if (screens.leak.OPTCONTINUOUS && !screens.leak.OPTYES) {
         QMessageBox::information(nullptr, kTitle,
                                  QStringLiteral("This case takes its leak rate from the source "

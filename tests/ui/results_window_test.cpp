@@ -7,6 +7,7 @@
 #include "ui/results_grid_view.h"
 
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,6 +40,7 @@ class ResultsWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void aWindowJustLoaded();
     void aSweepOfAllClassesFillsCaptionAndGrid();
     void aSingleDistanceShowsOneRow_data();
     void aSingleDistanceShowsOneRow();
@@ -57,6 +59,22 @@ class ResultsWindowTest : public QObject {
     void graphExportsAsPng();
     void screenshots();
 };
+
+void ResultsWindowTest::aWindowJustLoaded() {
+    CaseData data;
+    data.record.LASTX = 4000.0f;
+    data.record.LASTY = 9000.0f;
+    FRMRESULTS w(data, ResultsLinks{}, false);
+    QCOMPARE(w.windowTitle(), QStringLiteral("RESULTS - GAS DISPERSION"));
+    QCOMPARE(data.record.LASTX, 200.0f);
+    QCOMPARE(data.record.LASTY, 600.0f);
+    QCOMPARE(data.record.STARTED, kTrue);
+    QVERIFY(w.windowState() & Qt::WindowMaximized);
+    auto* footnote = w.findChild<QLabel*>(QStringLiteral("Lblfootnote"));
+    QVERIFY(footnote != nullptr && footnote->isHidden());
+    QCOMPARE(footnote->text(), QString::fromLatin1(kNonStackFootnote));
+    QVERIFY(w.findChild<QFrame*>(QStringLiteral("Line1")) != nullptr);
+}
 
 void ResultsWindowTest::aSweepOfAllClassesFillsCaptionAndGrid() {
     ResultsHarness h;
