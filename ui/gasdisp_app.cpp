@@ -3,11 +3,13 @@
 #include "ui/dispersion_screen.h"
 #include "ui/info_windows.h"
 #include "ui/leak_rate_screen.h"
+#include "ui/results_listener.h"
 #include "ui/source_screen.h"
 #include "ui/stability_screen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QWidget>
 
 namespace gasdisp {
@@ -23,14 +25,22 @@ ScreenType& createOnce(QPointer<ScreenType>& screen, GasDispApp& app) {
     return *screen;
 }
 
+DateTime localNow() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.date().year(), now.date().month(),  now.date().day(),
+            now.time().hour(), now.time().minute(), now.time().second()};
+}
+
 } // namespace
 
 GasDispApp::GasDispApp(std::filesystem::path reportFolder)
     : reportFolder_(std::move(reportFolder)),
       port_([this](FieldRef ref) { return field(ref); },
-            [this](std::string_view form) { openWindow(form); }) {}
+            [this](std::string_view form) { openWindow(form); }),
+      clock_(localNow) {}
 
 GasDispApp::~GasDispApp() {
+    results_.reset();
     // Top-level windows have no parent: they go with the program's one set of screens.
     delete leakRate_.data();
     delete source_.data();
@@ -97,8 +107,26 @@ void GasDispApp::applySnapshot(const ScreenSnapshot& screens) {
     dispersion().fillFrom(screens);
 }
 
-void GasDispApp::calculate() {
-    // The results window joins here.
+ResultsListener& GasDispApp::results() {
+    if (!results_) {
+        ResultsLinks links;
+        links.screens = [this] { return snapshot(); };
+        links.openWindow = [this](std::string_view form) { openWindow(form); };
+        links.reportFolder = reportFolder_;
+        links.port = &port_;
+        results_ = std::make_unique<ResultsListener>(reportFolder_, port_,
+                                                     systemDecimalSeparator(), links);
+        connect(results_.get(), &ResultsListener::backRequested, this, [this] {
+            dispersion().show();
+            dispersion().activateWindow();
+        });
+        connect(results_.get(), &ResultsListener::quitRequested, this, &GasDispApp::quitProgram);
+    }
+    return *results_;
+}
+
+RunResult GasDispApp::calculate() {
+    return calculationRun(data_, snapshot(), clock_(), port_, results());
 }
 
 void GasDispApp::openWindow(std::string_view formName) {

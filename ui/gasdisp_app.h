@@ -3,7 +3,9 @@
 // first use and afterwards only hidden and shown again, so they keep what the user
 // typed; the calculation run reads them all through one snapshot.
 
+#include "case/calculation_run.h"
 #include "case/case_record.h"
+#include "case/run_listener.h"
 #include "case/screen_snapshot.h"
 #include "ui/qt_user_port.h"
 
@@ -12,6 +14,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +25,7 @@ class QWidget;
 namespace gasdisp {
 
 class FRMLEAKRATE;
+class ResultsListener;
 class FRMSOURCE;
 class FRMGASDISPERSION;
 class FRMSTABILITYCLASS;
@@ -55,7 +59,12 @@ class GasDispApp : public QObject {
 
     // The calculate button of the dispersion input screen: the calculation run with
     // the screens as they are, then the results window.
-    void calculate();
+    RunResult calculate();
+    // What shows and records the results: the results window while it exists, the grid,
+    // the caption and the report file of the last run.
+    ResultsListener& results();
+    // The clock of the run's time stamp; tests set a fixed one.
+    void setClock(std::function<DateTime()> clock) { clock_ = std::move(clock); }
 
     // Help, notes, tip and about windows by form name ("FRMNEXT", "FRMHELP", ...), shown
     // modeless on top; created once and only hidden afterwards.
@@ -76,6 +85,8 @@ class GasDispApp : public QObject {
     std::filesystem::path reportFolder_;
     CaseData data_;
     QtUserPort port_;
+    std::function<DateTime()> clock_;
+    std::unique_ptr<ResultsListener> results_;
     QPointer<FRMLEAKRATE> leakRate_;
     QPointer<FRMSOURCE> source_;
     QPointer<FRMGASDISPERSION> dispersion_;
