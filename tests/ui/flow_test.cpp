@@ -184,10 +184,7 @@ class FlowTest : public QObject {
 
         click(Screen::Dispersion, "CMDCALCULATE");
         QWidget* results = topLevel("FRMRESULTS");
-        if (results == nullptr) {
-            QSKIP("The calculate button does not open a results window yet: the calculation "
-                  "run is not wired into the program's shell.");
-        }
+        QVERIFY2(results != nullptr, "the calculate button opened no results window");
         QVERIFY(results->isVisible());
         QVERIFY(results->windowState() & Qt::WindowMaximized);
 
