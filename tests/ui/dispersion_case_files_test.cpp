@@ -5,7 +5,6 @@
 
 #include "case/case_file.h"
 
-#include <QFile>
 #include <QRadioButton>
 
 #include <fstream>

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDebug>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
