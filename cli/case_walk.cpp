@@ -9,6 +9,12 @@ namespace gasdisp {
 
 bool walkToDispersionScreen(ScreenSnapshot& screens, CaseData& data, UserPort& port) {
     LeakRateScreen& leak = screens.leak;
+    // The stack question is only asked of a continuous release at height; the input screen
+    // clears its answer otherwise, so a ground release never reports as a stack.
+    if (screens.dispersion.OPTGROUND || !leak.OPTCONTINUOUS) {
+        screens.dispersion.OPTYES = false;
+        screens.dispersion.OPTNO = false;
+    }
     if (leak.OPTINSTANTANEOUS) {
         leak.OPTYES = true;
         leak.OPTNO = false;

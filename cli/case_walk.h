@@ -9,8 +9,9 @@
 
 namespace gasdisp {
 
-// Applies what the leak-rate screen itself does to the answers (an instantaneous release
-// always takes the known-amount path; a known rate clears question 3), then walks to the
+// Applies what the screens themselves do to the answers (an instantaneous release always
+// takes the known-amount path; a known rate clears question 3; the stack answer counts only
+// for a continuous release at height), then walks to the
 // dispersion input screen. The source model's average leak rate lands in
 // screens.source.TXTLEAKRATE. False when a check refused the case (the user was told).
 bool walkToDispersionScreen(ScreenSnapshot& screens, CaseData& data, UserPort& port);

@@ -138,6 +138,16 @@ TEST_F(Cli, LowWindQuestionsAreAnsweredNoUnlessTold) {
     EXPECT_TRUE(fs::exists(dir_ / "RESULTS1.txt"));
 }
 
+TEST_F(Cli, AStackAnswerCountsOnlyForAContinuousReleaseAtHeight) {
+    const fs::path file = writeCase(R"({
+      "leak": {"rate_known": "yes", "release": "continuous", "rate": "10", "molecular_weight": "17"},
+      "dispersion": {"location": "ground", "stack": "yes", "wind_speed": "5", "stability": "D",
+                     "distance": "100", "duration": "10"}})");
+    EXPECT_EQ(run({file.string(), "--report-dir", dir_.string()}).status, kExitCompleted);
+    EXPECT_TRUE(fs::exists(dir_ / "RESULTS1.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "RESULTS.TXT"));
+}
+
 TEST_F(Cli, RefusalsOfTheScreensExitOne) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"leak": {"rate_known": "yes", "release": "continuous", "rate": "0", "molecular_weight": "17"}})",
