@@ -16,63 +16,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "message_log.h"
+
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 namespace gasdisp::testing {
-
-struct Shown {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    QMessageBox::StandardButton answer = QMessageBox::NoButton;
-};
-
-// Every message box shown while it lives. Questions are answered from `answers`, and by
-// their default button once those run out; messages with OK.
-class Messages {
-  public:
-    std::vector<Shown> shown;
-    std::deque<QMessageBox::StandardButton> answers;
-
-    Messages() {
-        QtUserPort::answerHook() = [this](QMessageBox& box) {
-            Shown m;
-            m.text = box.text();
-            m.title = box.windowTitle();
-            m.icon = box.icon();
-            m.buttons = box.standardButtons();
-            if (box.defaultButton() != nullptr) {
-                m.defaultButton = box.standardButton(box.defaultButton());
-            }
-            if (!(m.buttons & QMessageBox::Yes)) {
-                m.answer = QMessageBox::Ok;
-            } else if (!answers.empty()) {
-                m.answer = answers.front();
-                answers.pop_front();
-            } else {
-                m.answer = m.defaultButton;
-            }
-            shown.push_back(m);
-            return m.answer;
-        };
-    }
-    ~Messages() { QtUserPort::answerHook() = nullptr; }
-    Messages(const Messages&) = delete;
-    Messages& operator=(const Messages&) = delete;
-
-    QStringList texts() const {
-        QStringList list;
-        for (const Shown& m : shown) {
-            list << m.text;
-        }
-        return list;
-    }
-};
 
 // A program whose reports go to a fresh temporary folder.
 struct Program {

@@ -2,13 +2,14 @@
 // What the leak-rate and source-model screen tests share: a record of every message box
 // (answered without a person), finding controls by name, and typing into them.
 
+#include "message_log.h"
 #include "ui/gasdisp_app.h"
 #include "ui/qt_user_port.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,53 +19,6 @@
 #include <vector>
 
 namespace gasdisp::testing {
-
-struct ShownMessage {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-};
-
-// Every message box shown while it lives, answered from `answers` (OK, or No for a
-// question, once they run out).
-class MessageLog {
-  public:
-    std::vector<ShownMessage> shown;
-    std::deque<QMessageBox::StandardButton> answers;
-
-    MessageLog() {
-        QtUserPort::answerHook() = [this](QMessageBox& box) {
-            ShownMessage m;
-            m.text = box.text();
-            m.title = box.windowTitle();
-            m.icon = box.icon();
-            m.buttons = box.standardButtons();
-            if (box.defaultButton() != nullptr) {
-                m.defaultButton = box.standardButton(box.defaultButton());
-            }
-            shown.push_back(m);
-            if (!answers.empty()) {
-                const QMessageBox::StandardButton answer = answers.front();
-                answers.pop_front();
-                return answer;
-            }
-            return (m.buttons & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::No;
-        };
-    }
-    ~MessageLog() { QtUserPort::answerHook() = nullptr; }
-    MessageLog(const MessageLog&) = delete;
-    MessageLog& operator=(const MessageLog&) = delete;
-
-    QStringList texts() const {
-        QStringList list;
-        for (const ShownMessage& m : shown) {
-            list << m.text;
-        }
-        return list;
-    }
-};
 
 // A program with its report folder in a fresh temporary folder.
 struct TestProgram {
