@@ -168,7 +168,7 @@ CaseFileResult parseCaseFile(std::string_view text) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) { // a syntax error, or a number beyond a double
         result.error = std::string("not valid JSON: ") + e.what();
         return result;
     }

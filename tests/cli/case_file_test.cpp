@@ -41,6 +41,8 @@ TEST(CaseFile, ErrorsNameTheKeyAndWhatWasExpected) {
         {R"({"source": "x"})", R"(key "source": expected an object)"},
         {R"([1])", "expected an object"},
         {R"({"leak": {"rate": "1",})", "not valid JSON"},
+        // A number beyond the range of a double is refused, not a crash.
+        {R"({"leak": {"rate": 33333333373e333}})", "not valid JSON"},
     };
     for (const auto& [text, message] : cases) {
         const CaseFileResult r = parseCaseFile(text);
