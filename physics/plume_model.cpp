@@ -26,6 +26,12 @@ float plumeConcentration(const CaseRecord& r, StabilityClass c, int i, double u,
     return static_cast<float>(q / (double(M) * sy * sz * u));
 }
 
+// The single-precision mean of the two neighbouring classes, formed through a double so
+// that two large finite values never give an infinite mean.
+float meanOfNeighbours(float lower, float upper) {
+    return static_cast<float>((double(upper) + double(lower)) / 2.0);
+}
+
 float corrected(float conc, float TIMEC, float TIMEFACTOR) {
     return TIMEC > 600.0f ? static_cast<float>(double(TIMEFACTOR) * conc) : conc;
 }
@@ -98,14 +104,14 @@ void mix(CaseData& data, const ScreenSnapshot& screens, float n, float TIMEFACTO
     if (screens.dispersion.OPTGROUND) {
         r.CONC[L][i] = plumeConcentration(r, L, i, r.WINDSPEED, 0.0, true);
         r.CONC[U][i] = plumeConcentration(r, U, i, r.WINDSPEED, 0.0, true);
-        mean[i] = (r.CONC[U][i] + r.CONC[L][i]) / 2.0f;
+        mean[i] = meanOfNeighbours(r.CONC[L][i], r.CONC[U][i]);
         if (longRelease) {
             if (correctNeighbours) {
                 // "A-B" corrects its two neighbours and averages again; the others
                 // correct only the mean. Both give the same mean, but not the same tables.
                 r.CONC[L][i] = corrected(r.CONC[L][i], r.TIMEC, TIMEFACTOR);
                 r.CONC[U][i] = corrected(r.CONC[U][i], r.TIMEC, TIMEFACTOR);
-                mean[i] = (r.CONC[U][i] + r.CONC[L][i]) / 2.0f;
+                mean[i] = meanOfNeighbours(r.CONC[L][i], r.CONC[U][i]);
             } else {
                 mean[i] = corrected(mean[i], r.TIMEC, TIMEFACTOR);
             }
@@ -124,7 +130,7 @@ void mix(CaseData& data, const ScreenSnapshot& screens, float n, float TIMEFACTO
             }
             r.CONC[c][i] = plumeConcentration(r, c, i, r.UH, plumeHeight(r, screens), false);
         }
-        mean[i] = (r.CONC[U][i] + r.CONC[L][i]) / 2.0f;
+        mean[i] = meanOfNeighbours(r.CONC[L][i], r.CONC[U][i]);
         mean[i] = corrected(mean[i], r.TIMEC, TIMEFACTOR);
     }
     if (mean[i] > st.CMAX) {

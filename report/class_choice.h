@@ -33,8 +33,10 @@ const Table& concentrationTable(const CaseRecord& record, ClassChoice choice);
 float tableAt(const Table& table, int i);
 
 // Single-precision mean of two neighbours' values.
+// The single-precision mean, formed through a double so that two values near the top of
+// the float range do not overflow to infinity on their way to a finite mean.
 inline float meanOf(float a, float b) {
-    return (a + b) / 2.0f;
+    return static_cast<float>((double(a) + double(b)) / 2.0);
 }
 
 } // namespace gasdisp

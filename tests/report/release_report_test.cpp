@@ -363,6 +363,18 @@ TEST(ReleaseReport, WindRulesAtHeightDependOnTheClass) {
               mean.end());
 }
 
+TEST(ReleaseReport, TheMeanOfTwoWindsNearTheTopOfTheFloatRangeStaysFinite) {
+    // Found by fuzzing: the mean was once formed in single precision and overflowed.
+    CaseData data = releaseCase("A-B");
+    data.state.VH[A] = 1.96063e38f;
+    data.state.VH[B] = 1.96063e38f;
+    const auto lines = linesOf(WRITENOTES1(data, screensOf(true, false)));
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        " WIND VELOCITY AT THE GIVEN HEIGHT OF 20METERS FOR STB.CLASS 'A-B' IS =  "
+                        "1.96063E+38 M/Sec"),
+              lines.end());
+}
+
 TEST(ReleaseReport, UnknownClassAtHeightHasNoWindSection) {
     const std::string notes = WRITENOTES1(releaseCase("WANT"), screensOf(true, false));
     EXPECT_EQ(notes.find("SURFACE WIND"), std::string::npos);
