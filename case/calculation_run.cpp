@@ -1,12 +1,11 @@
 #include "case/calculation_run.h"
 
 #include "case/input_checks.h"
+#include "case/stability_code.h"
 #include "case/text_value.h"
 #include "physics/dispersion_coefficients.h"
 #include "physics/glc_step.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -15,21 +14,6 @@ namespace gasdisp {
 namespace {
 
 const std::string kTitle = "GAS DISPERSION MODEL";
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-std::string stabilityCode(const std::string& dropDownText) {
-    std::string code = upper(dropDownText.substr(0, 4));
-    const auto first = code.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "";
-    }
-    return code.substr(first, code.find_last_not_of(' ') - first + 1);
-}
 
 bool sourceModelUsed(const LeakRateScreen& leak) {
     return !leak.OPTYES && leak.OPTCONTINUOUS;
@@ -155,7 +139,7 @@ bool stepIsFinite(const CaseData& data, const ScreenSnapshot& screens, int i) {
 } // namespace
 
 bool isDistanceSweep(const DispersionScreen& screen) {
-    return upper(screen.TXTDISTANCE) == "ALL";
+    return readsAll(screen.TXTDISTANCE);
 }
 
 bool GETSOURCE(CaseRecord& record, const ScreenSnapshot& screens) {

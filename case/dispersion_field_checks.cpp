@@ -2,9 +2,6 @@
 
 #include "case/text_value.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace gasdisp {
 namespace {
 
@@ -12,12 +9,6 @@ const std::string kTitle = "GAS DISPERSION MODEL";
 
 float valueOf(const std::string& text) {
     return static_cast<float>(textValue(text));
-}
-
-bool isAll(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text == "ALL";
 }
 
 TabCheck refuse(UserPort& port, const std::string& message, const std::string& title) {
@@ -71,11 +62,11 @@ TabCheck windTab(const std::string& text, ReleaseKind release, CaseRecord& recor
 TabCheck distanceTab(const std::string& text, ReleaseKind release, CaseRecord& record,
                      UserPort& port) {
     std::string after = text;
-    if (!isAll(text)) {
+    if (!readsAll(text)) {
         record.DISTANCE = valueOf(text);
         after += "M";
     }
-    if (isAll(text) || record.DISTANCE > 0.0f) {
+    if (readsAll(text) || record.DISTANCE > 0.0f) {
         return {after, release.continuous && !release.sourceModel};
     }
     return refuse(port,

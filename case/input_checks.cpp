@@ -1,8 +1,9 @@
 #include "case/input_checks.h"
 
+#include "case/text_value.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
 namespace gasdisp {
@@ -18,12 +19,6 @@ void refuseField(UserPort& port, const std::string& text, const std::string& tit
     port.showMessage(text, title, icon);
     port.emptyField(field(name));
     port.focusField(field(name));
-}
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 bool checkWind(const CaseRecord& r, const ScreenSnapshot& screens, UserPort& port) {
@@ -103,7 +98,7 @@ void CHECKINPUTS(CaseData& data, const ScreenSnapshot& screens, UserPort& port) 
         port.focusField(field("CMBSTABILITY"));
         return;
     }
-    if (upper(screens.dispersion.TXTDISTANCE) != "ALL" && r.DISTANCE <= 0.0f) {
+    if (!readsAll(screens.dispersion.TXTDISTANCE) && r.DISTANCE <= 0.0f) {
         refuseField(port, "ENTER CORRECT VALUE FOR DISTANCE AT WHICH YOU WANT TO FIND OUT GLC",
                     "GAS DISPERSION MODEL - RELEASE AT GROUND LEVEL", Icon::Information,
                     "TXTDISTANCE");

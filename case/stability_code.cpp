@@ -13,14 +13,20 @@ std::string firstFourUpper(std::string_view dropDownText) {
     return code;
 }
 
+std::string stabilityCode(std::string_view dropDownText) {
+    const std::string four = firstFourUpper(dropDownText);
+    const auto first = four.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return four.substr(first, four.find_last_not_of(' ') - first + 1);
+}
+
 NormalisedClass normaliseStabilityText(std::string_view dropDownText) {
     static const std::array<std::string_view, 10> codes{"A", "B",   "C",   "D",   "E",
                                                         "F", "ALL", "A-B", "B-C", "C-D"};
     const std::string four = firstFourUpper(dropDownText);
-    const auto first = four.find_first_not_of(' ');
-    const std::string trimmed = first == std::string::npos
-                                    ? std::string()
-                                    : four.substr(first, four.find_last_not_of(' ') - first + 1);
+    const std::string trimmed = stabilityCode(dropDownText);
     if (std::find(codes.begin(), codes.end(), trimmed) != codes.end()) {
         return {ClassEntry::Class, trimmed};
     }

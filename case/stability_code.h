@@ -22,6 +22,10 @@ struct NormalisedClass {
 // list entry, "WANT" for the last).
 std::string firstFourUpper(std::string_view dropDownText);
 
+// The class code a calculation stores: the first four characters, upper-cased, with
+// leading and trailing blanks removed ("A", "C-D", "WANT", or whatever was typed).
+std::string stabilityCode(std::string_view dropDownText);
+
 // What leaving the drop-down makes of its text: a known code with its blanks dropped,
 // "WANT" exactly, or a wrong entry.
 NormalisedClass normaliseStabilityText(std::string_view dropDownText);

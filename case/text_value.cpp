@@ -1,6 +1,7 @@
 #include "case/text_value.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -97,6 +98,12 @@ double textValue(std::string_view text) {
         value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;
+}
+
+bool readsAll(std::string_view text) {
+    return text.size() == 3 && std::toupper(static_cast<unsigned char>(text[0])) == 'A' &&
+           std::toupper(static_cast<unsigned char>(text[1])) == 'L' &&
+           std::toupper(static_cast<unsigned char>(text[2])) == 'L';
 }
 
 double roundHalfEven(double v) {

@@ -13,6 +13,9 @@ namespace gasdisp {
 // A number too large for a double gives +-infinity, so callers can refuse it.
 double textValue(std::string_view text);
 
+// True when the text reads "ALL" in any case, blanks not removed: the distance of a sweep.
+bool readsAll(std::string_view text);
+
 // Whole numbers go to the nearest, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double v);
 
