@@ -17,6 +17,7 @@
 #include <QTextStream>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace gasdisp::monkey {
@@ -102,6 +103,8 @@ DesktopEnvironment Monkey::environment() {
 void Monkey::beginLife(GasDispApp& app) {
     app_ = &app;
     ++lives_;
+    leaving_ = false;
+    connect(&app, &GasDispApp::quitRequested, this, [this] { leaving_ = true; });
     stepsWithoutWindow_ = 0;
     app.setClock([] { return DateTime{2024, 5, 17, 9, 30, 0}; });
     // Each start of the program has the regional decimal separator of a user somewhere.
@@ -160,6 +163,11 @@ std::string Monkey::lastAction() const {
     return last_;
 }
 
+bool Monkey::limitReached() const {
+    return (options_.seconds && clock_.elapsed() >= *options_.seconds * 1000.0) ||
+           (options_.actions && actions_ >= *options_.actions);
+}
+
 void Monkey::step() {
     if (finished_ || app_.isNull()) {
         return;
@@ -167,17 +175,72 @@ void Monkey::step() {
     if (watchdog_ != nullptr) {
         watchdog_->beat();
     }
-    if ((options_.seconds && clock_.elapsed() >= *options_.seconds * 1000.0) ||
-        (options_.actions && actions_ >= *options_.actions)) {
+    if (limitReached()) {
         finish();
         return;
     }
+    if (!settled()) {
+        return;
+    }
+    // While the source model's animation runs, the monkey acts once per state it shows
+    // (onAnimationState), so that a run does not depend on how fast the machine is; only a
+    // modal dialog opened meanwhile (which holds the animation) is answered here.
+    if (animationRunning() && QApplication::activeModalWidget() == nullptr) {
+        ticker_.start(std::max(options_.stepMs, 5));
+        return;
+    }
+    act();
+}
+
+void Monkey::onAnimationState() {
+    if (finished_ || leaving_ || app_.isNull()) {
+        return;
+    }
+    if (watchdog_ != nullptr) {
+        watchdog_->beat();
+    }
+    if (limitReached()) {
+        finish();
+        return;
+    }
+    if (settled()) {
+        act();
+    }
+}
+
+bool Monkey::settled() {
+    // What the window system has queued (a window activated, exposed) reaches the program
+    // first, so that the next action sees the same windows however fast the machine is.
+    // Timers wait; the next turn is set first in case what arrives opens an event loop.
+    ticker_.start(options_.stepMs);
+    const long before = actions_;
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    return actions_ == before && !finished_ && !leaving_ && !app_.isNull();
+}
+
+bool Monkey::buttonHeldDown() {
+    const QWidgetList widgets = QApplication::allWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        return button != nullptr && button->isDown();
+    });
+}
+
+bool Monkey::animationRunning() const {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (const auto* source = qobject_cast<FRMSOURCE*>(window); source && source->animating()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Monkey::act() {
     std::optional<Action> action;
     if (!options_.replayLog.empty()) {
         // A box answer or a start the program did not ask for this time is passed over.
-        while (replayAt_ < replay_.size() && replay_[replayAt_].kind != QLatin1String("start") &&
-               (replay_[replayAt_].kind == QLatin1String("answer") ||
-                replay_[replayAt_].kind == QLatin1String("show"))) {
+        while (replayAt_ < replay_.size() && (replay_[replayAt_].kind == QLatin1String("answer") ||
+                                              replay_[replayAt_].kind == QLatin1String("show"))) {
             std::fprintf(stderr, "monkey: replay: no message box for log action %zu\n",
                          replayAt_ + 1);
             ++replayAt_;
@@ -196,13 +259,21 @@ void Monkey::step() {
         action = chooser_.choose();
     }
     record(*action);
-    const int pause = action->kind == QLatin1String("wait") ? action->argument.toInt() : 0;
     // The next turn, also from inside any event loop this action opens.
-    ticker_.start(std::max(pause, options_.stepMs));
+    const int pause = action->kind == QLatin1String("wait")
+                          ? std::max(options_.stepMs, action->argument.toInt())
+                          : options_.stepMs;
+    ticker_.start(pause);
     const QString refused = perform(*action);
     if (!refused.isEmpty() && !options_.replayLog.empty()) {
         std::fprintf(stderr, "monkey: replay: action %ld: %s\n", actions_,
                      refused.toLocal8Bit().constData());
+    }
+    // Alt with a mnemonic presses its button for 100 ms (an animated click): the next action
+    // comes after the click.
+    if (action->kind == QLatin1String("key") &&
+        action->argument.startsWith(QLatin1String("Alt+")) && buttonHeldDown()) {
+        ticker_.start(std::max(options_.stepMs, 120));
     }
     checkState();
 }
@@ -250,6 +321,11 @@ QMessageBox::StandardButton Monkey::answer(QMessageBox& box) {
     for (QAbstractButton* button : box.buttons()) {
         captions << button->text();
     }
+    if (log_ != nullptr) {
+        std::fprintf(log_, "# message box \"%s\": %s\n",
+                     box.windowTitle().simplified().toUtf8().constData(),
+                     box.text().simplified().left(120).toUtf8().constData());
+    }
     std::optional<Action> action;
     if (!options_.replayLog.empty()) {
         action = nextFromLog(true);
@@ -278,12 +354,14 @@ QMessageBox::StandardButton Monkey::answer(QMessageBox& box) {
 
 void Monkey::finish() {
     finished_ = true;
+    leaving_ = true;
     ticker_.stop();
     QCoreApplication::exit(0);
 }
 
 void Monkey::restart(const char* why) {
     std::fprintf(stderr, "%s\n", why);
+    leaving_ = true;
     ticker_.stop();
     QCoreApplication::exit(0);
 }
@@ -313,8 +391,10 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
             noteWindow(windowName(*widget));
             if (auto* source = qobject_cast<FRMSOURCE*>(widget);
                 source != nullptr && watchedSources_.insert(source).second) {
-                connect(source, &FRMSOURCE::animationStateShown, this,
-                        [this] { noteWindow(QStringLiteral("FRMSOURCE (animation)")); });
+                connect(source, &FRMSOURCE::animationStateShown, this, [this] {
+                    noteWindow(QStringLiteral("FRMSOURCE (animation)"));
+                    onAnimationState();
+                });
                 connect(source, &QObject::destroyed, this,
                         [this, source] { watchedSources_.erase(source); });
             }
@@ -324,8 +404,12 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int Monkey::printFigures(double seconds) const {
-    std::printf("monkey: seed %llu, %.0f s\n", static_cast<unsigned long long>(options_.seed),
-                seconds);
+    if (options_.replayLog.empty()) {
+        std::printf("monkey: seed %llu, %.0f s\n", static_cast<unsigned long long>(options_.seed),
+                    seconds);
+    } else {
+        std::printf("monkey: replay of %s, %.0f s\n", options_.replayLog.string().c_str(), seconds);
+    }
     std::printf("  actions:  %ld\n", actions_);
     QStringList reached;
     for (const QString& name : windowsReached_) {

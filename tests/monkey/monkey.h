@@ -4,12 +4,14 @@
 //
 // One action per turn of the event loop. The next turn is scheduled before an action runs, so
 // that the monkey goes on inside any event loop the action opens (a modal message box, a file
-// dialog, the source model's animation) and acts on what is then in front:
+// dialog) and acts on what is then in front:
 //   - an open menu or drop-down list: one of its entries, or a key;
 //   - a file dialog: cancelled, or given a path in the monkey's own folder;
 //   - any other window (a modal one first, else the active one): a click on a visible control
 //     or on its menu bar, text typed into the focused field, a key, Alt with a mnemonic,
 //     another window brought to the front, the window closed by its frame, or a pause.
+// While the source model's animation runs, the monkey acts once for each state it shows, so
+// that how fast the machine is does not change the run.
 // Message boxes of the program come through its environment (answerMessageBox): the monkey
 // presses one of their buttons at once or lets the box show and acts on it like any window.
 //
@@ -87,6 +89,12 @@ class Monkey : public QObject {
 
   private:
     void step();
+    void act();
+    void onAnimationState();
+    bool animationRunning() const;
+    static bool buttonHeldDown();
+    bool limitReached() const;
+    bool settled();
     void finish();
     void restart(const char* why);
     void record(const Action& action);
@@ -106,6 +114,7 @@ class Monkey : public QObject {
     QPointer<GasDispApp> app_;
     HangWatchdog* watchdog_ = nullptr;
     bool finished_ = false;
+    bool leaving_ = false; // the program is on its way out: no more actions in this life
     long actions_ = 0;
     long lives_ = 0;
     int stepsWithoutWindow_ = 0;

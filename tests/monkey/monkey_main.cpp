@@ -98,8 +98,10 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 // The program's folder (reports, tips, no calculator), case files good and broken, a folder
 // for saved files and a settings store, all below `work`.
 void prepareWork(const QString& work) {
+    // Afresh each time: a run starts from the same files and settings as its replay.
     QDir root(work);
     for (const char* folder : {"program", "cases", "saved", "settings"}) {
+        QDir(root.filePath(QString::fromLatin1(folder))).removeRecursively();
         root.mkpath(QString::fromLatin1(folder));
     }
     const QString source = QStringLiteral(GASDISP_SOURCE_DIR);
