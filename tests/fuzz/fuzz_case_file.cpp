@@ -1,8 +1,11 @@
-// Any bytes as a case file: the reader never crashes, what it reads it writes back the
-// same, and the command line ends with one of its documented statuses.
+// Any bytes as a case file: the reader never crashes, what it reads (screens and the
+// "hazard" object) it writes back the same, and the command line ends with one of its
+// documented statuses.
 #include "case/case_file.h"
+#include "case/hazard_choice.h"
 #include "cli/cli_app.h"
 #include "fuzz_checks.h"
+#include "hazard/chemical_list.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,11 +17,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace gasdisp;
     const std::string text(reinterpret_cast<const char*>(data), size);
     const CaseFileResult parsed = parseCaseFile(text);
+    static const ChemicalListResult chemicals = loadChemicalList(
+        std::filesystem::path(GASDISP_SOURCE_DIR) / "data" / std::string(kChemicalListFileName));
+    fuzz::require(chemicals.list != nullptr, "the chemical list loads");
+    // A hazard object that names a chemical the list does not have: whether that is a bad
+    // file is for the command line's threat-zone options to say.
+    bool unknownGas = false;
     if (parsed.screens) {
-        const CaseFileResult again = parseCaseFile(caseFileText(*parsed.screens));
+        const CaseFileResult again = parseCaseFile(caseFileText(*parsed.screens, parsed.hazard));
         fuzz::require(again.screens && *again.screens == *parsed.screens, "case file round trip");
+        fuzz::require(again.hazard == parsed.hazard, "the hazard object's round trip");
+        if (parsed.hazard) {
+            const HazardChoice& hazard = *parsed.hazard;
+            if (hazard.levelsPpm) {
+                fuzz::require(levelsError(*hazard.levelsPpm).empty(),
+                              "the levels read are one to three positive finite numbers");
+            }
+            unknownGas = hazard.gas && chemicals.list->find(*hazard.gas) == nullptr;
+        }
     } else {
         fuzz::require(!parsed.error.empty(), "a refused case file says why");
+        fuzz::require(!parsed.hazard, "no hazard choice from a refused file");
     }
 
     const std::filesystem::path folder = fuzz::freshReportFolder();
@@ -27,7 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ostringstream out, err;
     const int status = runCli({file.string(), "--report-dir", folder.string(), "--json"}, out, err);
     fuzz::require(status >= kExitCompleted && status <= kExitReportFailed, "exit status");
-    fuzz::require((status == kExitBadCaseFile) == !parsed.screens, "exit 2 exactly for bad files");
+    if (!unknownGas) {
+        fuzz::require((status == kExitBadCaseFile) == !parsed.screens,
+                      "exit 2 exactly for bad files");
+    }
     if (status == kExitCompleted) {
         const auto json = nlohmann::json::parse(out.str(), nullptr, false);
         fuzz::require(!json.is_discarded() && json.contains("grid"), "--json prints JSON");
