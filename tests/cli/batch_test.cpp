@@ -3,6 +3,7 @@
 
 #include "cli/cli_app.h"
 #include "cli/report_folders.h"
+#include "tests/fuzz/batch_check.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 
 namespace gasdisp {
@@ -241,6 +243,27 @@ TEST_F(Batch, ASingleCaseIsNoBatch) {
     EXPECT_FALSE(j.contains("case"));
     EXPECT_EQ(j["report"], (reports() / "RESULTS1.txt").string());
     EXPECT_TRUE(fs::exists(reports() / "RESULTS1.txt"));
+}
+
+// The batch fuzz target's check on a fixed set of random lists, so that the thread-sanitizer
+// build runs it: good, changed, cut-short, random and missing case files under shared names.
+TEST_F(Batch, RandomListsGiveWhatEachCaseGivesAlone) {
+    const std::vector<std::string> good = batch_check::goodCaseFiles(fs::path(GASDISP_SOURCE_DIR));
+    std::mt19937 random(20240517);
+    const auto below = [&random](int n) { return n <= 1 ? 0 : int(random() % unsigned(n)); };
+    const auto bytes = [&below] {
+        std::string text(std::size_t(below(120)), ' ');
+        for (char& c : text) {
+            c = char(below(256));
+        }
+        return text;
+    };
+    for (int list = 0; list < 12; ++list) {
+        const std::vector<batch_check::CaseInput> cases =
+            batch_check::randomCaseList(good, below, bytes);
+        EXPECT_EQ(batch_check::compareWithSerialRuns(cases, 4, dir_ / "random"), "")
+            << "list " << list << " of " << cases.size() << " cases";
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-// Any bytes as a case file: the reader never crashes, what it reads it writes back the
-// same, and the command line ends with one of its documented statuses.
+// Any bytes as a case file: the reader never crashes, what it reads (screens and the
+// "hazard" object) it writes back the same, and the command line ends with one of its
+// documented statuses.
 #include "case/case_file.h"
+#include "case/hazard_choice.h"
 #include "cli/cli_app.h"
 #include "fuzz_checks.h"
 #include "hazard/hazard_request.h"
@@ -16,10 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const CaseFileResult parsed = parseCaseFile(text);
     if (parsed.screens) {
-        const CaseFileResult again = parseCaseFile(caseFileText(*parsed.screens));
+        const CaseFileResult again = parseCaseFile(caseFileText(*parsed.screens, parsed.hazard));
         fuzz::require(again.screens && *again.screens == *parsed.screens, "case file round trip");
+        fuzz::require(again.hazard == parsed.hazard, "the hazard object's round trip");
+        if (parsed.hazard && parsed.hazard->levelsPpm) {
+            fuzz::require(levelsError(*parsed.hazard->levelsPpm).empty(),
+                          "the levels read are one to three positive finite numbers");
+        }
     } else {
         fuzz::require(!parsed.error.empty(), "a refused case file says why");
+        fuzz::require(!parsed.hazard, "no hazard choice from a refused file");
     }
 
     const std::filesystem::path folder = fuzz::freshReportFolder();
