@@ -318,6 +318,29 @@ QWidget* windowInFront() {
 Chooser::Chooser(std::mt19937_64& random, FileChoices files)
     : random_(random), files_(std::move(files)) {}
 
+namespace {
+
+// What a user who knows the vessel example types into each of the source model's fields. The
+// vessel's inputs depend on one another, so random texts alone seldom pass all their checks
+// and the monkey would rarely see the depressurisation and its animation.
+QString knownValue(const QString& field) {
+    static const std::array<std::pair<const char*, const char*>, 7> values = {{{"Text1", "1.4"},
+                                                                               {"Text2", "0.01"},
+                                                                               {"Text3", "100"},
+                                                                               {"Text4", "200"},
+                                                                               {"Text6", "530"},
+                                                                               {"TXTMW", "29"},
+                                                                               {"Text8", "0.5"}}};
+    for (const auto& [name, value] : values) {
+        if (field == QLatin1String(name)) {
+            return QString::fromLatin1(value);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 // Plain arithmetic on the generator's output, so a seed means the same run with any library.
 int Chooser::below(int n) {
     return n <= 1 ? 0 : static_cast<int>(random_() % static_cast<std::uint64_t>(n));
@@ -494,6 +517,8 @@ Action Chooser::onWindow(QWidget& window, bool modal) {
             static const std::array<int, 4> pauses = {10, 30, 100, 300};
             action = Action{QStringLiteral("wait"), QStringLiteral("-"), QStringLiteral("-"),
                             QString::number(pauses[below(int(pauses.size()))])};
+        } else if (roll < 940) {
+            action = fill(window);
         } else {
             action = click(window);
         }
@@ -567,10 +592,34 @@ std::optional<Action> Chooser::type(QWidget& window) {
         return Action{QStringLiteral("click"), windowName(window), pathOf(window, field),
                       pointText(field.rect().center())};
     }
-    const QString typed = text();
-    const bool replace = typed.isEmpty() || percent(75);
+    const QString known = knownValue(focus->objectName());
+    const QString typed = !known.isEmpty() && percent(35) ? known : text();
+    const bool replace = typed.isEmpty() || !known.isEmpty() || percent(75);
     return Action{QStringLiteral("type"), windowName(window), pathOf(window, *focus),
                   (replace ? QStringLiteral("replace:") : QStringLiteral("append:")) + typed};
+}
+
+std::optional<Action> Chooser::fill(QWidget& window) {
+    QStringList pairs;
+    for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+        const QString known = knownValue(field->objectName());
+        if (!known.isEmpty() && field->isVisible() && field->isEnabled() && !field->isReadOnly()) {
+            pairs << field->objectName() + QLatin1Char('=') + known;
+        }
+    }
+    if (pairs.size() < 2) {
+        return std::nullopt;
+    }
+    pairs.sort();
+    // Mostly the user goes on at once, before wandering off: to the results, or to the
+    // depressurisation's graph and its animation.
+    const QString next = percent(50) ? QStringLiteral("CMDGRAPH") : QStringLiteral("CMDRESULTS");
+    auto* button = window.findChild<QAbstractButton*>(next);
+    if (button != nullptr && button->isVisible() && button->isEnabled() && percent(70)) {
+        pairs << QLatin1Char('>') + next;
+    }
+    return Action{QStringLiteral("fill"), windowName(window), QStringLiteral("-"),
+                  pairs.join(QLatin1Char(';'))};
 }
 
 std::optional<Action> Chooser::key(QWidget& window) {
@@ -662,6 +711,31 @@ QString perform(const Action& action) {
     QWidget* window = windowNamed(action.window);
     if (window == nullptr) {
         return QStringLiteral("no window %1 is shown").arg(action.window);
+    }
+    if (kind == QLatin1String("fill")) {
+        const QPointer<QWidget> form(window);
+        for (const QString& pair : action.argument.split(QLatin1Char(';'))) {
+            if (pair.startsWith(QLatin1Char('>'))) {
+                QPointer<QWidget> button =
+                    form.isNull() ? nullptr : form->findChild<QAbstractButton*>(pair.mid(1));
+                if (!button.isNull() && button->isVisible()) {
+                    QTest::mouseClick(button.data(), Qt::LeftButton, Qt::NoModifier,
+                                      button->rect().center());
+                }
+                continue;
+            }
+            const qsizetype equals = pair.indexOf(QLatin1Char('='));
+            QPointer<QWidget> field =
+                form.isNull() ? nullptr : form->findChild<QLineEdit*>(pair.left(equals));
+            if (field.isNull() || !field->isVisible()) {
+                continue;
+            }
+            keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            if (!field.isNull()) {
+                typeText(*field, pair.mid(equals + 1));
+            }
+        }
+        return {};
     }
     const QPointer<QWidget> target = controlAt(*window, action.target);
     if (target.isNull()) {

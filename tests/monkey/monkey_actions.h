@@ -7,6 +7,9 @@
 //   dclick   WINDOW PATH x,y        a double click
 //   type     WINDOW PATH replace|append:TEXT   text typed into the control (replace: Ctrl+A first;
 //                                   an empty TEXT with replace empties the field)
+//   fill     WINDOW - NAME=TEXT;...[;>BUTTON]  the fields named typed over with the texts a
+//                                   user who knows the vessel example types (no focus moves, no
+//                                   Tab checks), then the button named clicked (RESULTS or GRAPH)
 //   key      WINDOW PATH KEYS       a key with its modifiers, as QKeySequence writes it
 //   front    WINDOW - -             the window brought to the front and activated
 //   close    WINDOW - -             the window closed by its frame
@@ -78,6 +81,7 @@ class Chooser {
     std::optional<Action> click(QWidget& window);
     std::optional<Action> clickMenuBar(QWidget& window);
     std::optional<Action> type(QWidget& window);
+    std::optional<Action> fill(QWidget& window);
     std::optional<Action> key(QWidget& window);
     std::optional<Action> mnemonic(QWidget& window);
     std::optional<Action> front(const QWidget* current);

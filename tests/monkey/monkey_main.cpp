@@ -12,6 +12,7 @@
 // the action that caused it.
 
 #include "hang_watchdog.h"
+#include "hazard/chemical_list.h"
 #include "monkey.h"
 #include "ui/shell/gasdisp_app.h"
 #include "ui/shell/startup.h"
@@ -217,6 +218,10 @@ int main(int argc, char** argv) {
         {
             gasdisp::GasDispApp app(gasdisp::ReportFolder{programFolder, true},
                                     monkey.environment(), programFolder);
+            // The chemical list of the sources, so that the threat-zone window has chemicals
+            // to offer and the leak-rate screen's list fills the molecular weight.
+            app.setChemicalListFile(std::filesystem::path(GASDISP_SOURCE_DIR) / "data" /
+                                    std::string(gasdisp::kChemicalListFileName));
             monkey.beginLife(app);
             gasdisp::startProgram(app);
             QApplication::exec();
