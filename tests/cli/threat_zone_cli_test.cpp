@@ -3,6 +3,7 @@
 
 #include "case/calculation_run.h"
 #include "case/case_file.h"
+#include "case/run_listener.h"
 #include "cli/cli_app.h"
 #include "hazard/chemical_list.h"
 #include "hazard/levels.h"
@@ -42,27 +43,13 @@ class SilentPort : public UserPort {
     void showWindow(std::string_view) override {}
 };
 
-class NoListener : public RunListener {
-  public:
-    void deletePreviousReport(RunContext&) override {}
-    void showResultsWindow(RunContext&) override {}
-    void resultTitle(RunContext&) override {}
-    void writeReportHeader(RunContext&) override {}
-    void gridHeadSweep(RunContext&) override {}
-    void gridHeadPoint(RunContext&) override {}
-    void gridRowSweep(RunContext&, int16_t) override {}
-    void gridRowPoint(RunContext&, int16_t) override {}
-    void writeNotes(RunContext&) override {}
-    void runAbandoned(RunContext&, const std::string&) override {}
-};
-
 // The zones the core gives for the screens of a case file, as a direct check of the output.
 std::vector<ThreatZone> coreZones(const fs::path& caseFile,
                                   const std::vector<LevelOfConcern>& levels) {
     const CaseFileResult file = readCaseFile(caseFile);
     CaseData data;
     SilentPort port;
-    NoListener listener;
+    QuietRunListener listener;
     EXPECT_EQ(calculationRun(data, *file.screens, DateTime{}, port, listener),
               RunResult::Completed);
     const ThreatZoneResult zones = threatZones(data, *file.screens, levels);

@@ -7,6 +7,7 @@
 //   its end;
 // - every number is finite, and the run's own record and screens are unchanged.
 #include "case/calculation_run.h"
+#include "case/run_listener.h"
 #include "fuzz_checks.h"
 #include "hazard/run_columns.h"
 #include "hazard/threat_zone.h"
@@ -35,20 +36,6 @@ class AnsweringPort : public UserPort {
 
   private:
     FuzzedDataProvider& fdp_;
-};
-
-class SilentListener : public RunListener {
-  public:
-    void deletePreviousReport(RunContext&) override {}
-    void showResultsWindow(RunContext&) override {}
-    void resultTitle(RunContext&) override {}
-    void writeReportHeader(RunContext&) override {}
-    void gridHeadSweep(RunContext&) override {}
-    void gridHeadPoint(RunContext&) override {}
-    void gridRowSweep(RunContext&, int16_t) override {}
-    void gridRowPoint(RunContext&, int16_t) override {}
-    void writeNotes(RunContext&) override {}
-    void runAbandoned(RunContext&, const std::string&) override {}
 };
 
 std::string number(FuzzedDataProvider& fdp, double low, double high) {
@@ -130,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ScreenSnapshot screens = validCase(fdp);
     CaseData run;
     AnsweringPort port(fdp);
-    SilentListener listener;
+    QuietRunListener listener;
     if (calculationRun(run, screens, DateTime{}, port, listener) != RunResult::Completed) {
         return 0;
     }
