@@ -168,15 +168,19 @@ bool Monkey::limitReached() const {
            (options_.actions && actions_ >= *options_.actions);
 }
 
-void Monkey::step() {
-    if (finished_ || app_.isNull()) {
-        return;
-    }
+bool Monkey::beatAndGoOn() {
     if (watchdog_ != nullptr) {
         watchdog_->beat();
     }
     if (limitReached()) {
         finish();
+        return false;
+    }
+    return true;
+}
+
+void Monkey::step() {
+    if (finished_ || app_.isNull() || !beatAndGoOn()) {
         return;
     }
     if (!settled()) {
@@ -193,14 +197,7 @@ void Monkey::step() {
 }
 
 void Monkey::onAnimationState() {
-    if (finished_ || leaving_ || app_.isNull()) {
-        return;
-    }
-    if (watchdog_ != nullptr) {
-        watchdog_->beat();
-    }
-    if (limitReached()) {
-        finish();
+    if (finished_ || leaving_ || app_.isNull() || !beatAndGoOn()) {
         return;
     }
     if (settled()) {

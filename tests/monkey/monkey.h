@@ -94,6 +94,8 @@ class Monkey : public QObject {
     bool animationRunning() const;
     static bool buttonHeldDown();
     bool limitReached() const;
+    // Tells the watchdog the program answers; false (and the run finished) at its limit.
+    bool beatAndGoOn();
     bool settled();
     void finish();
     void restart(const char* why);
