@@ -26,12 +26,15 @@ namespace {
 // How many turns with no window shown before that counts as a program left running unseen.
 constexpr int kTurnsWithoutWindow = 200;
 
+// Paths below the monkey's folder are logged as kWorkFolder/..., so that a log replays in
+// another folder (scripts/monkey makes a new one for each run).
 FileChoices fileChoices(const std::filesystem::path& work) {
-    const QString folder = QString::fromStdString(work.string());
+    const QString folder = kWorkFolder;
     const QString cases = folder + QStringLiteral("/cases");
     FileChoices files;
+    const QDir realCases(QString::fromStdString((work / "cases").string()));
     for (const QString& name :
-         QDir(cases).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+         realCases.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
         files.toOpen << cases + QLatin1Char('/') + name;
     }
     files.toOpen << cases << cases + QStringLiteral("/missing.json")
@@ -261,7 +264,7 @@ void Monkey::act() {
                           ? std::max(options_.stepMs, action->argument.toInt())
                           : options_.stepMs;
     ticker_.start(pause);
-    const QString refused = perform(*action);
+    const QString refused = perform(*action, QString::fromStdString(options_.work.string()));
     if (!refused.isEmpty() && !options_.replayLog.empty()) {
         std::fprintf(stderr, "monkey: replay: action %ld: %s\n", actions_,
                      refused.toLocal8Bit().constData());

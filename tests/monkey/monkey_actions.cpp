@@ -702,7 +702,7 @@ std::optional<Action> Chooser::front(const QWidget* current) {
     return Action{QStringLiteral("front"), windowName(*windows[below(int(windows.size()))])};
 }
 
-QString perform(const Action& action) {
+QString perform(const Action& action, const QString& work) {
     const QString& kind = action.kind;
     if (kind == QLatin1String("wait") || kind == QLatin1String("start") ||
         kind == QLatin1String("answer") || kind == QLatin1String("show")) {
@@ -787,13 +787,17 @@ QString perform(const Action& action) {
         if (dialog == nullptr) {
             return QStringLiteral("%1 is not a file dialog").arg(action.window);
         }
+        QString path = action.argument;
+        if (path.startsWith(kWorkFolder + QLatin1Char('/'))) {
+            path = work + path.mid(kWorkFolder.size());
+        }
         if (action.argument == QLatin1String("cancel")) {
             keyClick(dialog, Qt::Key_Escape, Qt::NoModifier);
         } else if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-            name->setText(action.argument);
+            name->setText(path);
             keyClick(name, Qt::Key_Return, Qt::NoModifier);
         } else {
-            dialog->selectFile(action.argument);
+            dialog->selectFile(path);
             static_cast<QDialog*>(dialog)->accept();
         }
     } else {

@@ -13,7 +13,8 @@
 //   key      WINDOW PATH KEYS       a key with its modifiers, as QKeySequence writes it
 //   front    WINDOW - -             the window brought to the front and activated
 //   close    WINDOW - -             the window closed by its frame
-//   file     WINDOW - cancel|PATH   a file dialog cancelled, or given the path
+//   file     WINDOW - cancel|PATH   a file dialog cancelled, or given the path (WORK/... below
+//                                   the monkey's folder, wherever that is in this run)
 //   answer   MESSAGEBOX - BUTTON    a message box answered with its button at once
 //   show     MESSAGEBOX - -         a message box left to show, to be answered by later actions
 //   wait     - - MS                 nothing for MS milliseconds
@@ -57,6 +58,9 @@ QList<QWidget*> visibleWindows();
 // The window the user acts on: the open popup, else the modal dialog, else the active window.
 QWidget* windowInFront();
 
+// How the monkey's own folder is written in paths of the log.
+inline const QString kWorkFolder = QStringLiteral("WORK");
+
 // Files a file dialog may be given.
 struct FileChoices {
     QStringList toOpen; // case files good and broken, a folder, a missing file
@@ -93,6 +97,7 @@ class Chooser {
 
 // Does the action. Returns an empty text, or why it could not be done (its window or control
 // is not there): a replayed log that no longer matches the program.
-QString perform(const Action& action);
+// Paths of the log's file actions that start with WORK/ are taken below `work`.
+QString perform(const Action& action, const QString& work);
 
 } // namespace gasdisp::monkey
