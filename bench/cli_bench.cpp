@@ -6,6 +6,7 @@
 
 #include "cli/cli_app.h"
 #include "report/report_file.h"
+#include "tests/support/recording_port.h"
 
 #include <benchmark/benchmark.h>
 
@@ -217,17 +218,6 @@ const WrittenReports& writtenReports() {
     return reports;
 }
 
-class SilentPort : public UserPort {
-  public:
-    void showMessage(const std::string&, const std::string&, Icon) override {}
-    bool askYesNo(Question, const std::string&, const std::string&, Icon, Button) override {
-        return false;
-    }
-    void emptyField(FieldRef) override {}
-    void focusField(FieldRef) override {}
-    void showWindow(std::string_view) override {}
-};
-
 // Deletes the reports of the last round, untimed, for a round into an empty folder.
 void clearReports(benchmark::State& state, const WrittenReports& reports) {
     state.PauseTiming();
@@ -242,7 +232,7 @@ void clearReports(benchmark::State& state, const WrittenReports& reports) {
 void BM_ReportWriter(benchmark::State& state) {
     const WrittenReports& reports = writtenReports();
     const bool replace = state.range(0) != 0;
-    SilentPort port;
+    test_support::SilentPort port;
     for (auto _ : state) {
         if (!replace) {
             clearReports(state, reports);

@@ -8,6 +8,7 @@
 #include "hazard/chemical_list.h"
 #include "hazard/levels.h"
 #include "hazard/threat_zone.h"
+#include "tests/support/recording_port.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,23 +33,12 @@ struct CliRun {
     std::string err;
 };
 
-class SilentPort : public UserPort {
-  public:
-    void showMessage(const std::string&, const std::string&, Icon) override {}
-    bool askYesNo(Question, const std::string&, const std::string&, Icon, Button) override {
-        return false;
-    }
-    void emptyField(FieldRef) override {}
-    void focusField(FieldRef) override {}
-    void showWindow(std::string_view) override {}
-};
-
 // The zones the core gives for the screens of a case file, as a direct check of the output.
 std::vector<ThreatZone> coreZones(const fs::path& caseFile,
                                   const std::vector<LevelOfConcern>& levels) {
     const CaseFileResult file = readCaseFile(caseFile);
     CaseData data;
-    SilentPort port;
+    test_support::SilentPort port;
     QuietRunListener listener;
     EXPECT_EQ(calculationRun(data, *file.screens, DateTime{}, port, listener),
               RunResult::Completed);

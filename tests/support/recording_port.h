@@ -82,4 +82,17 @@ class RecordingPort : public UserPort {
     std::vector<std::string> log(PortCall::Kind only) const;
 };
 
+// Says nothing and answers every question with No: for runs whose messages nobody reads
+// (threat zones of a completed case, benchmarks), where recording would only cost.
+class SilentPort : public UserPort {
+  public:
+    void showMessage(const std::string&, const std::string&, Icon) override {}
+    bool askYesNo(Question, const std::string&, const std::string&, Icon, Button) override {
+        return false;
+    }
+    void emptyField(FieldRef) override {}
+    void focusField(FieldRef) override {}
+    void showWindow(std::string_view) override {}
+};
+
 } // namespace gasdisp::test_support

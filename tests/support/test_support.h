@@ -4,6 +4,7 @@
 //
 //   recording_port.h   RecordingPort: the one UserPort double. Records every call (PortCall),
 //                      answers questions from a script or with their default button.
+//                      SilentPort: says nothing, answers No, records nothing.
 //   quiet_listener.h   QuietListener: a RunListener that takes nothing; override what you watch.
 //   sample_cases.h     The sample cases (ammoniaAtGround(), hotStackSweep(), ...) and the steps
 //                      they are built from (continuousLeak(), atHeight(), inWeather(), ...).
