@@ -3,7 +3,9 @@
 
 #include "cli/cli_app.h"
 #include "cli/report_folders.h"
+#include "tests/cli/cli_run.h"
 #include "tests/fuzz/batch_check.h"
+#include "tests/support/files.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,12 +21,8 @@ namespace gasdisp {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using cli_test::CliRun;
+using cli_test::example;
 
 const DateTime kStamp{2024, 3, 5, 14, 7, 9};
 
@@ -53,19 +51,10 @@ std::vector<nlohmann::json> jsonLines(const std::string& out) {
 
 class Batch : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("gasdisp_batch_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "reports");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { fs::create_directories(reports()); }
 
-    CliRun run(std::vector<std::string> args) {
-        std::ostringstream out, err;
-        const int status = runCli(args, out, err, [] { return kStamp; });
-        return {status, out.str(), err.str()};
+    static CliRun run(const std::vector<std::string>& args) {
+        return cli_test::runCaptured(args, [] { return kStamp; });
     }
     fs::path writeCase(const fs::path& relative, const std::string& text) {
         const fs::path path = dir_ / relative;
@@ -73,11 +62,9 @@ class Batch : public ::testing::Test {
         std::ofstream(path) << text;
         return path;
     }
-    static std::string example(const char* name) {
-        return std::string(GASDISP_SOURCE_DIR) + "/examples/" + name;
-    }
     fs::path reports() const { return dir_ / "reports"; }
-    fs::path dir_;
+    test_support::ScratchFolder scratch_{"batch"};
+    fs::path dir_ = scratch_.path();
 };
 
 TEST_F(Batch, ABrokenCaseDoesNotStopTheOthers) {

@@ -1,5 +1,7 @@
 #include "cli/cli_app.h"
 #include "report/model_limits.h"
+#include "tests/cli/cli_run.h"
+#include "tests/support/files.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,41 +16,19 @@ namespace gasdisp {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using cli_test::CliRun;
+using cli_test::example;
 
 class Cli : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("gasdisp_cli_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
-
-    CliRun run(std::vector<std::string> args) {
-        std::ostringstream out, err;
-        const int status = runCli(args, out, err);
-        return {status, out.str(), err.str()};
-    }
+    static CliRun run(const std::vector<std::string>& args) { return cli_test::runCaptured(args); }
     fs::path writeCase(const std::string& text) {
         const fs::path path = dir_ / "case.json";
         std::ofstream(path) << text;
         return path;
     }
-    static std::string example(const char* name) {
-        return std::string(GASDISP_SOURCE_DIR) + "/examples/" + name;
-    }
-    fs::path dir_;
+    test_support::ScratchFolder scratch_{"cli"};
+    fs::path dir_ = scratch_.path();
 };
 
 TEST_F(Cli, EveryExampleRunsAndLeavesItsReport) {

@@ -8,6 +8,8 @@
 #include "hazard/chemical_list.h"
 #include "hazard/levels.h"
 #include "hazard/threat_zone.h"
+#include "tests/cli/cli_run.h"
+#include "tests/support/files.h"
 #include "tests/support/recording_port.h"
 
 #include <nlohmann/json.hpp>
@@ -23,15 +25,11 @@ namespace gasdisp {
 namespace {
 
 namespace fs = std::filesystem;
+using cli_test::CliRun;
+using cli_test::example;
 using nlohmann::json;
 
 const fs::path kShippedList = fs::path(GASDISP_SOURCE_DIR) / "data" / "pac-rev29a.csv";
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 // The zones the core gives for the screens of a case file, as a direct check of the output.
 std::vector<ThreatZone> coreZones(const fs::path& caseFile,
@@ -54,19 +52,8 @@ const ChemicalList& shippedList() {
 
 class ZonesCli : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("gasdisp_zones_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    CliRun run(std::vector<std::string> args, const fs::path& list = kShippedList) {
-        std::ostringstream out, err;
-        const int status = runCli(args, out, err, localNow, list);
-        return {status, out.str(), err.str()};
+    static CliRun run(const std::vector<std::string>& args, const fs::path& list = kShippedList) {
+        return cli_test::runCaptured(args, localNow, list);
     }
     // The ammonia example (1000 kg/h, class D, 5 m/s) at every distance, with a hazard object.
     fs::path ammoniaCase(const std::string& hazard, const std::string& name = "case.json") {
@@ -79,13 +66,11 @@ class ZonesCli : public ::testing::Test {
                             << (hazard.empty() ? "" : ", \"hazard\": " + hazard) << "}";
         return path;
     }
-    static std::string example(const char* name) {
-        return std::string(GASDISP_SOURCE_DIR) + "/examples/" + name;
-    }
     std::vector<std::string> jsonRun(const fs::path& file) const {
         return {file.string(), "--report-dir", dir_.string(), "--json"};
     }
-    fs::path dir_;
+    test_support::ScratchFolder scratch_{"zones"};
+    fs::path dir_ = scratch_.path();
 };
 
 TEST_F(ZonesCli, TheAmmoniaExampleGainsItsThreatZones) {

@@ -5,6 +5,7 @@
 #include "case/calculation_run.h"
 #include "cli/case_walk.h"
 #include "fuzz_checks.h"
+#include "fuzzed_port.h"
 #include "report/reporting_listener.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -15,23 +16,6 @@
 namespace {
 
 using namespace gasdisp;
-
-class FuzzedPort : public UserPort {
-  public:
-    explicit FuzzedPort(FuzzedDataProvider& fdp) : fdp_(fdp) {}
-    void showMessage(const std::string& text, const std::string& title, Icon) override {
-        fuzz::require(!text.empty() && !title.empty(), "a message has a text and a title");
-    }
-    bool askYesNo(Question, const std::string&, const std::string&, Icon, Button) override {
-        return fdp_.ConsumeBool();
-    }
-    void emptyField(FieldRef) override {}
-    void focusField(FieldRef) override {}
-    void showWindow(std::string_view) override {}
-
-  private:
-    FuzzedDataProvider& fdp_;
-};
 
 const std::array<const char*, 40> kWords = {
     "",      "0",     "1",     "2",     "1.5",    "5",    "10",    "-1",   "1000", "1E+39",
@@ -98,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fdp.ConsumeBool() ? kClasses[fdp.ConsumeIntegralInRange<size_t>(0, kClasses.size() - 1)]
                           : fdp.ConsumeRandomLengthString(8);
 
-    FuzzedPort port(fdp);
+    fuzz::FuzzedPort port(fdp);
     CaseData caseData;
     const std::filesystem::path folder = fuzz::freshReportFolder();
     if (!walkToDispersionScreen(s, caseData, port)) {

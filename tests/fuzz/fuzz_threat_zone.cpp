@@ -9,6 +9,7 @@
 #include "case/calculation_run.h"
 #include "case/run_listener.h"
 #include "fuzz_checks.h"
+#include "fuzzed_port.h"
 #include "hazard/run_columns.h"
 #include "hazard/threat_zone.h"
 
@@ -22,21 +23,6 @@
 namespace {
 
 using namespace gasdisp;
-
-class AnsweringPort : public UserPort {
-  public:
-    explicit AnsweringPort(FuzzedDataProvider& fdp) : fdp_(fdp) {}
-    void showMessage(const std::string&, const std::string&, Icon) override {}
-    bool askYesNo(Question, const std::string&, const std::string&, Icon, Button) override {
-        return fdp_.ConsumeBool();
-    }
-    void emptyField(FieldRef) override {}
-    void focusField(FieldRef) override {}
-    void showWindow(std::string_view) override {}
-
-  private:
-    FuzzedDataProvider& fdp_;
-};
 
 std::string number(FuzzedDataProvider& fdp, double low, double high) {
     std::array<char, 32> text{};
@@ -116,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider fdp(data, size);
     const ScreenSnapshot screens = validCase(fdp);
     CaseData run;
-    AnsweringPort port(fdp);
+    fuzz::FuzzedPort port(fdp);
     QuietRunListener listener;
     if (calculationRun(run, screens, DateTime{}, port, listener) != RunResult::Completed) {
         return 0;
